@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/Language.h"
+
+namespace game {
+
+/// The app's entry object, and the facts about the device that it fixes at launch.
+class Main {
+public:
+    static constexpr std::string_view GAME_ID = "M7152";
+    static constexpr std::string_view RAUK_ID = "Q0005";
+    static constexpr std::string_view APP_ID = "air.com.vux.rauk005";
+    static constexpr std::string_view GAME_PUB = "VUX";
+    static constexpr std::string_view ANDROID = "android";
+    static constexpr std::string_view PLATFORM = ANDROID;
+
+    static inline Lang LANG = Lang::En;
+    static inline double GAME_VERSION = 1;
+    static inline std::string DEVICE_ID;
+    static inline std::string AD_ID;
+
+    // Layout, in stage points.
+    static constexpr double STAGE_HEIGHT = 480;
+    static inline double STAGE_WIDTH = 800;
+    static inline double STAGE_CENTER_X = 400;
+    static inline double WIDTH_FIX = 0;
+    /// Height of the bottom banner strip: 0, 44 or 64.
+    static inline int adMaskY = 0;
+
+    // The screen, in pixels.
+    static inline int STAGE_FULL_WIDTH = 800;
+    static inline int STAGE_FULL_HEIGHT = 480;
+};
+
+}  // namespace game

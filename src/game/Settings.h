@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Singleton.h"
+
+namespace game {
+
+/// What the program or a test decides before the game starts.
+struct Settings : engine::Singleton<Settings> {
+    /// The app-private folder.
+    std::filesystem::path dataDir;
+    /// Shared storage, for picture caches.
+    std::filesystem::path cacheDir;
+    /// The device locale, such as "ko-KR".
+    std::string locale = "en-US";
+
+    /// The web service's hosts, each a scheme and authority such as "http://127.0.0.1:8080".
+    std::string actionHost;
+    std::string versionHost;
+    std::string gameListHost;
+};
+
+}  // namespace game
