@@ -1,0 +1,70 @@
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "service/Service.h"
+
+namespace {
+
+constexpr int HIGHEST_PORT = 65535;
+
+void readAddress(const std::string& address, service::Options& options) {
+    std::smatch match;
+    const bool wellFormed = std::regex_match(address, match, std::regex(R"(\[?([^\[\]]+?)\]?:(\d{1,5}))"));
+    if (!wellFormed || std::stoi(match[2]) > HIGHEST_PORT) {
+        throw std::runtime_error("--listen takes HOST:PORT, not " + address);
+    }
+    options.host = match[1];
+    options.port = std::stoi(match[2]);
+}
+
+void serveUntilSignalled(service::Options options) {
+    // Blocked before the service's threads start, so that they inherit the mask and only sigwait sees these.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const service::Service running(std::move(options));
+    fmt::print("Listening on {}\n", running.url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string address = "127.0.0.1:8152";
+    std::string database;
+    std::string configFile;
+
+    CLI::App app("The Brontak web service.", "brontak-service");
+    app.add_option("--listen", address, "Address to listen on; port 0 takes a free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    app.add_option("--db", database, "Account database, made when missing")->type_name("FILE")->required();
+    app.add_option("--config", configFile, "Publisher's settings, as JSON")->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+        service::Options options{.database = database};
+        readAddress(address, options);
+        if (!configFile.empty()) options.config = service::loadConfig(configFile);
+        serveUntilSignalled(std::move(options));
+        return 0;
+    } catch (const CLI::Success& helpRequest) {
+        return app.exit(helpRequest);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brontak-service: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "service/Account.h"
+#include "service/Config.h"
+
+namespace service {
+
+/// Whole seconds since 1970. Called from the service's own threads.
+using Clock = std::function<std::int64_t()>;
+
+/// Where a service listens and what it runs on.
+struct Options {
+    std::filesystem::path database = ":memory:";
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 takes any free port.
+    Config config = {};
+    Clock clock = {};                        ///< The system's clock when empty.
+    std::optional<std::uint64_t> seed = {};  ///< Fixes the loot. Account numbers never follow it.
+};
+
+/// The web service, answering on threads of its own from construction to destruction.
+class Service {
+public:
+    /// Throws std::runtime_error when the database, the picture folder or the address cannot be used.
+    explicit Service(Options options = {});
+    ~Service();
+
+    int port() const;
+    /// Scheme, host and port, such as "http://127.0.0.1:40213".
+    std::string url() const;
+
+    // The back office: direct access to accounts for whoever runs the service, tests above all.
+
+    /// Opens an account as signing up from that device would, and returns its number.
+    std::string openAccount(const std::string& deviceId, const std::string& nick);
+    /// The number of the device's account, if it has one.
+    std::optional<std::string> accountOfDevice(const std::string& deviceId);
+    /// These three throw std::out_of_range for an unknown account number.
+    Account account(const std::string& custno);
+    void editAccount(const std::string& custno, const std::function<void(Account&)>& edit);
+    /// Adds an item such as "HB12" with freshly rolled stats, and returns its id.
+    int giveItem(const std::string& custno, const std::string& code);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace service

@@ -1,0 +1,178 @@
+#include "service/Store.h"
+
+#include <stdexcept>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace service {
+namespace {
+
+constexpr int SCHEMA_VERSION = 1;
+constexpr int BUSY_TIMEOUT_MS = 3000;
+
+constexpr const char* SCHEMA = R"(
+    CREATE TABLE accounts (
+        custno TEXT PRIMARY KEY, device_id TEXT NOT NULL, adid TEXT NOT NULL, nick TEXT NOT NULL,
+        tutorial INTEGER NOT NULL, chests TEXT NOT NULL, last_checkpoint TEXT NOT NULL);
+    CREATE INDEX accounts_by_device ON accounts (device_id);
+    CREATE INDEX accounts_by_adid ON accounts (adid);
+
+    CREATE TABLE counters (
+        custno TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, name TEXT NOT NULL, value INTEGER NOT NULL,
+        PRIMARY KEY (custno, name)) WITHOUT ROWID;
+
+    CREATE TABLE items (
+        custno TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, idx INTEGER NOT NULL, code TEXT NOT NULL,
+        att INTEGER NOT NULL, def INTEGER NOT NULL, sta INTEGER NOT NULL, spd INTEGER NOT NULL,
+        ctd INTEGER NOT NULL, ctp INTEGER NOT NULL, atp INTEGER NOT NULL, exp INTEGER NOT NULL,
+        PRIMARY KEY (custno, idx)) WITHOUT ROWID;
+
+    CREATE TABLE quests (
+        custno TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        quest_group INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,
+        PRIMARY KEY (custno, quest_group, quest)) WITHOUT ROWID;
+
+    CREATE TABLE clicks (game TEXT NOT NULL, kind TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (game, kind));
+)";
+
+/// A prepared statement that is run with its parameters, any number of times.
+class Query : public SQLite::Statement {
+public:
+    using Statement::Statement;
+
+    template <typename... Values>
+    Query& with(const Values&... values) {
+        reset();
+        SQLite::bind(*this, values...);
+        return *this;
+    }
+
+    int integer(int column) const { return getColumn(column).getInt(); }
+    std::string text(int column) const { return getColumn(column).getString(); }
+};
+
+/// The file holds every player's credential, so it starts out readable by its owner alone.
+void createPrivately(const std::filesystem::path& file) {
+    if (file == ":memory:") return;
+    const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+void prepareSchema(SQLite::Database& db) {
+    db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version == SCHEMA_VERSION) return;
+    if (version != 0) throw std::runtime_error(fmt::format("unknown schema version {}", version));
+    db.exec(SCHEMA);
+    db.exec(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION));
+    transaction.commit();
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) {
+    createPrivately(file);
+    try {
+        _db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 BUSY_TIMEOUT_MS);
+        prepareSchema(*_db);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+    }
+}
+
+Store::~Store() = default;
+
+Store::Transaction::Transaction(Store& store) : _lock(store._mutex), _db(*store._db) {
+    _db.exec("BEGIN IMMEDIATE");
+}
+
+Store::Transaction::~Transaction() {
+    if (!_committed) _db.tryExec("ROLLBACK");
+}
+
+void Store::Transaction::commit() {
+    _db.exec("COMMIT");
+    _committed = true;
+}
+
+std::optional<Account> Store::Transaction::load(const std::string& custno) {
+    Query row(_db, "SELECT device_id, adid, nick, tutorial, chests, last_checkpoint FROM accounts WHERE custno = ?");
+    if (!row.with(custno).executeStep()) return std::nullopt;
+
+    Account account;
+    account.custno = custno;
+    account.device = {row.text(0), row.text(1)};
+    account.nick = row.text(2);
+    account.tutorial = row.integer(3) != 0;
+    account.chests = rules::splitChests(row.text(4));
+    account.lastCheckpoint = row.text(5);
+
+    Query counter(_db, "SELECT value FROM counters WHERE custno = ? AND name = ?");
+    forEachCounter(account, [&](const std::string& name, int& value) {
+        if (counter.with(custno, name).executeStep()) value = counter.integer(0);
+    });
+
+    Query item(_db,
+               "SELECT idx, code, att, def, sta, spd, ctd, ctp, atp, exp FROM items WHERE custno = ? ORDER BY idx");
+    for (item.with(custno); item.executeStep();) {
+        const rules::EqpStats stats{item.integer(2), item.integer(3), item.integer(4), item.integer(5),
+                                    item.integer(6), item.integer(7), item.integer(8)};
+        account.items.push_back({item.integer(0), rules::EqpCode::parse(item.text(1)).value(), stats, item.integer(9)});
+    }
+
+    Query quest(_db, "SELECT quest_group, quest, state FROM quests WHERE custno = ?");
+    for (quest.with(custno); quest.executeStep();) {
+        account.quests[{static_cast<rules::QuestGroup>(quest.integer(0)), quest.integer(1)}] =
+            static_cast<rules::QuestState>(quest.integer(2));
+    }
+    return account;
+}
+
+std::optional<std::string> Store::Transaction::findNumber(const Device& device) {
+    Query query(_db, R"(SELECT custno FROM accounts WHERE (?1 != '' AND device_id = ?1) OR (?2 != '' AND adid = ?2)
+                        ORDER BY device_id = ?1 DESC LIMIT 1)");
+    if (!query.with(device.deviceId, device.adId).executeStep()) return std::nullopt;
+    return query.text(0);
+}
+
+// An account is a few hundred small rows at most, so it is simply written whole.
+void Store::Transaction::save(const Account& account) {
+    const std::string& custno = account.custno;
+    remove(custno);
+    Query(_db, "INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .with(custno, account.device.deviceId, account.device.adId, account.nick, static_cast<int>(account.tutorial),
+              rules::joinChests(account.chests), account.lastCheckpoint)
+        .exec();
+
+    Query counter(_db, "INSERT INTO counters VALUES (?, ?, ?)");
+    forEachCounter(account, [&](const std::string& name, int value) { counter.with(custno, name, value).exec(); });
+
+    Query row(_db, "INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const Item& item : account.items) {
+        const auto& [att, def, sta, spd, ctd, ctp, atp] = item.stats;
+        row.with(custno, item.idx, item.code.text(), att, def, sta, spd, ctd, ctp, atp, item.exp).exec();
+    }
+
+    Query quest(_db, "INSERT INTO quests VALUES (?, ?, ?, ?)");
+    for (const auto& [id, state] : account.quests) {
+        quest.with(custno, static_cast<int>(id.first), id.second, static_cast<int>(state)).exec();
+    }
+}
+
+void Store::Transaction::remove(const std::string& custno) {
+    Query(_db, "DELETE FROM accounts WHERE custno = ?").with(custno).exec();
+}
+
+void Store::Transaction::countClick(const std::string& game, const std::string& kind) {
+    Query(_db, "INSERT INTO clicks VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1")
+        .with(game, kind)
+        .exec();
+}
+
+}  // namespace service
