@@ -1,0 +1,57 @@
+#include "engine/picture/TextureAtlas.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include "engine/core/Embedded.h"
+
+namespace engine {
+namespace {
+
+bool isFrameNumber(std::string_view text) {
+    return text.size() == 4 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, std::string_view layoutXml) {
+    pugi::xml_document layout;
+    if (!layout.load_buffer(layoutXml.data(), layoutXml.size())) throw std::runtime_error("an atlas layout is damaged");
+    const Matrix toUv{.a = 1.0 / texture->width(), .d = 1.0 / texture->height()};
+    for (const pugi::xml_node node : layout.child("TextureAtlas").children("Region")) {
+        const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
+        const Rect texels{number("x"), number("y"), number("width"), number("height")};
+        const double density = node.attribute("density").as_double(1);
+        _regions[node.attribute("name").value()] = {
+            .texture = texture,
+            .uv = toUv.apply(texels),
+            .trim = {number("left"), number("top"), texels.width / density, texels.height / density},
+            .size = {number("frameWidth"), number("frameHeight")},
+            .opaque = node.attribute("opaque").as_bool()};
+    }
+}
+
+const Region* TextureAtlas::find(std::string_view name) const {
+    const auto found = _regions.find(name);
+    return found == _regions.end() ? nullptr : &found->second;
+}
+
+const Region& TextureAtlas::get(std::string_view name) const {
+    if (const Region* region = find(name)) return *region;
+    throw MissingAsset(name);
+}
+
+const Region& TextureAtlas::get(std::string_view stem, int number) const {
+    return get(fmt::format("{}{:04}", stem, number));
+}
+
+const Frames& TextureAtlas::frames(std::string_view stem) const {
+    if (const auto known = _sequences.find(stem); known != _sequences.end()) return known->second;
+    auto frames = std::make_shared<std::vector<Region>>();
+    for (auto it = _regions.lower_bound(stem); it != _regions.end() && it->first.starts_with(stem); ++it)
+        if (isFrameNumber(std::string_view(it->first).substr(stem.size()))) frames->push_back(it->second);
+    if (frames->empty()) throw MissingAsset(stem);
+    return _sequences[std::string(stem)] = std::move(frames);
+}
+
+}  // namespace engine
