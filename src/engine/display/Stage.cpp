@@ -1,5 +1,7 @@
 #include "engine/display/Stage.h"
 
+#include "engine/text/GlyphCache.h"
+
 namespace engine {
 
 Stage::Stage()
@@ -39,6 +41,7 @@ void Stage::touch(int id, TouchPhase phase, Point position) {
 }
 
 void Stage::render(DrawList& list, Size viewport) const {
+    GlyphCache::getInstance().trim();
     list.reset(viewport);
     _root->render(list, {.matrix = {.a = viewport.width / _size.width, .d = viewport.height / _size.height},
                          .clip = {0, 0, viewport.width, viewport.height}});

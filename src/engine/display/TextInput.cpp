@@ -1,0 +1,87 @@
+#include "engine/display/TextInput.h"
+
+#include "engine/display/Stage.h"
+#include "engine/host/Runtime.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr double CARET_WIDTH = 1.5;
+constexpr Seconds BLINK{0.5};
+
+}  // namespace
+
+TextInput::TextInput(double width, double height, TextStyle style, std::size_t maxCharacters)
+    : _maxCharacters(maxCharacters) {
+    style.wrap = false;
+    style.shrink = true;
+    _field = add<TextField>(width, height, style);
+    _caret = place<Quad>({0, (height - style.size) / 2}, CARET_WIDTH, style.size, style.color);
+    onPhase(_scope, TouchPhase::Began, [this](const Touch&) { focus(); });
+    refresh();
+}
+
+TextInput::~TextInput() {
+    blur();
+}
+
+std::u32string TextInput::joined(std::u32string_view more) const {
+    std::u32string all = _typed + std::u32string(more);
+    std::erase_if(all, [](char32_t c) { return c < U' ' || c == 0x7F; });
+    return all.substr(0, _maxCharacters);
+}
+
+std::string TextInput::text() const {
+    return encodeUtf8(joined(_draft));
+}
+
+void TextInput::setText(std::string_view text) {
+    _typed.clear();
+    _draft.clear();
+    _typed = joined(decodeUtf8(text));
+    refresh();
+}
+
+void TextInput::focus() {
+    if (_focused) return;
+    _focused = true;
+    Runtime& runtime = Runtime::getInstance();
+    runtime.typingAt = boundsIn(nullptr);
+    runtime.onTyped.connect(_focusScope, [this](std::string_view more) { setText(encodeUtf8(_typed).append(more)); });
+    runtime.onComposing.connect(_focusScope, [this](std::string_view draft) {
+        _draft = decodeUtf8(draft);
+        refresh();
+    });
+    runtime.onErase.connect(_focusScope, [this] {
+        // While there is a draft, the key is the input method's.
+        if (_draft.empty() && !_typed.empty()) _typed.pop_back();
+        refresh();
+    });
+    runtime.onEnter.connect(_focusScope, [this] { blur(); });
+    Stage::getInstance().onAnyPress.connect(_focusScope, [this](const Touch& touch) {
+        if (!reachableAt(touch.position)) blur();
+    });
+    _focusScope.every(BLINK, [this] { _caret->setVisible(!_caret->visible()); });
+    refresh();
+}
+
+void TextInput::blur() {
+    if (!_focused) return;
+    _focused = false;
+    _focusScope.clear();
+    Runtime::getInstance().typingAt.reset();
+    _typed = joined(_draft);
+    _draft.clear();
+    _caret->setVisible(false);
+}
+
+void TextInput::refresh() {
+    _field->setText(text());
+    const Rect letters = _field->layout().bounds;
+    const double start = _field->localBounds().width * static_cast<int>(_field->style().align) / 2;
+    _caret->setX(letters.empty() ? start : letters.right() + 1);
+    _caret->setVisible(_focused);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/display/Touch.h"
+#include "engine/host/Window.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// Runs the app in a real window: it feeds the clock with real time, and the stage and `Runtime` with input.
+class Host {
+public:
+    /// Opens the window, and gives the stage its screen size and `Random` a fresh seed.
+    explicit Host(const Window::Options& options);
+
+    /// Until the app exits, the window is closed, or SIGINT or SIGTERM comes.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void touch(int id, TouchPhase phase, double shareX, double shareY);
+    void mouse(TouchPhase phase, int x, int y);
+    void followRuntime();
+
+    Window _window;
+    std::optional<Rect> _typingAt;
+    bool _minimized = false;
+};
+
+}  // namespace engine
