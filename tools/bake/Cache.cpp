@@ -6,7 +6,7 @@ namespace bake {
 namespace {
 
 /// Raise this whenever the same sources would bake to something else.
-constexpr int FORMAT_VERSION = 1;
+constexpr int FORMAT_VERSION = 2;
 
 }  // namespace
 

@@ -71,6 +71,38 @@ std::string isolated(Node text) {
     return toText(inner);
 }
 
+void setAttribute(Node node, const char* name, const std::string& value) {
+    (node.attribute(name) ? node.attribute(name) : node.append_attribute(name)) = value.c_str();
+}
+
+bool mayBeStretched(Node node) {
+    const std::string_view transform = node.attribute("transform").value();
+    if (transform.find("scale") != transform.npos || transform.find("matrix") != transform.npos) return true;
+    return node.parent() && mayBeStretched(node.parent());
+}
+
+/// librsvg misplaces centred and right-aligned text under an uneven scale, so such text is anchored at its start.
+void anchorAtStart(Node text, const std::string& styles, const Box& anchored) {
+    if (text.find_child([](Node span) { return bool(span.attribute("x")); })) return;
+    setAttribute(text, "style", fmt::format("text-anchor:start;{}", text.attribute("style").value()));
+    const double shift = anchored.x - measure(styles + isolated(text), false).x;
+    setAttribute(text, "x", fmt::format("{:.3f}", numberOf(text, "x", 0) + shift));
+}
+
+void fitText(Node text, const std::string& styles) {
+    const double fit = numberOf(text, "fit", 0);
+    if (fit <= 0 && !mayBeStretched(text)) return;
+    const Box box = measure(styles + isolated(text), false);
+    if (fit > 0 && box.width > fit) {
+        const double squeeze = fit / box.width;
+        const std::string before = text.attribute("transform").value();
+        setAttribute(text, "transform",
+                     fmt::format("{}{}matrix({} 0 0 1 {} 0)", before, before.empty() ? "" : " ", squeeze,
+                                 numberOf(text, "x", 0) * (1 - squeeze)));
+    }
+    if (mayBeStretched(text)) anchorAtStart(text, styles, box);
+}
+
 }  // namespace
 
 Bitmap renderSvg(const std::string& content, const Box& view, int width, int height) {
@@ -84,21 +116,12 @@ Box estimateBounds(const std::string& content) {
 }
 
 std::string fitTexts(const std::string& content) {
-    if (content.find(" fit=\"") == content.npos) return content;
+    if (content.find("<text") == content.npos) return content;
     pugi::xml_document document;
     document.load_string(content.c_str());
     std::string styles;
     for (const Node style : descendants(document, "style")) styles += toText(style);
-    for (Node text : descendants(document, "text")) {
-        const double fit = numberOf(text, "fit", 0);
-        const double width = fit > 0 ? measure(styles + isolated(text), false).width : 0;
-        if (width <= fit || fit <= 0) continue;
-        const double squeeze = fit / width;
-        const std::string transform = fmt::format("{} matrix({} 0 0 1 {} 0)", text.attribute("transform").value(),
-                                                  squeeze, numberOf(text, "x", 0) * (1 - squeeze));
-        text.remove_attribute("transform");
-        text.append_attribute("transform") = transform.c_str() + transform.find_first_not_of(' ');
-    }
+    for (const Node text : descendants(document, "text")) fitText(text, styles);
     return toText(document);
 }
 
