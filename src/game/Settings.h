@@ -20,6 +20,9 @@ struct Settings : engine::Singleton<Settings> {
     std::string actionHost;
     std::string versionHost;
     std::string gameListHost;
+
+    /// The key under which the account file is written: Latin letters and digits. Files need the key that wrote them.
+    std::string cipherKey = "belt5860quo1417fadorabe0853";
 };
 
 }  // namespace game
