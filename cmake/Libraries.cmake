@@ -9,7 +9,7 @@ find_package(pugixml REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer vorbisfile)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 libunibreak)
 pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET stb)
