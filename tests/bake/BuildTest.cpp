@@ -24,7 +24,10 @@ protected:
     }
 };
 
-TEST_F(Baking, WritesOneFileForEachEntry) {
+TEST_F(Baking, WritesOneFileForEachEntryThatHasASource) {
+    const Path gone = write("rigs/mon/gone.svg", R"(<skeleton name="Gone"/>)");
+    bakeAll();
+    remove(gone);
     bakeAll();
     std::vector<std::string> names;
     for (const Path& file : filesMatching(baked() / "*")) names.push_back(file.filename());

@@ -6,6 +6,7 @@
 #include "Parallel.h"
 #include "Rig.h"
 #include "Template.h"
+#include "Value.h"
 
 namespace bake {
 namespace {
@@ -30,7 +31,8 @@ std::string bundle(const Entries& entries) {
     return bytes;
 }
 
-void unbundle(std::string_view bytes, const Path& out) {
+Entries unbundle(std::string_view bytes) {
+    Entries entries;
     const auto line = [&] {
         const std::string text(bytes.substr(0, bytes.find('\n')));
         bytes = bytes.substr(text.size() + 1);
@@ -39,9 +41,10 @@ void unbundle(std::string_view bytes, const Path& out) {
     while (!bytes.empty()) {
         const std::string name = line();
         const size_t size = std::stoul(line());
-        writeFile(out / name, bytes.substr(0, size));
+        entries[name] = bytes.substr(0, size);
         bytes = bytes.substr(size);
     }
+    return entries;
 }
 
 std::vector<Drawing> picturesOf(const std::deque<Source>& sources) {
@@ -52,8 +55,8 @@ std::vector<Drawing> picturesOf(const std::deque<Source>& sources) {
 
 class Builder {
 public:
-    Builder(const Path& assets, const Path& out, const Cache& cache)
-        : _assets(assets), _library(assets / "art/library"), _out(out), _cache(cache) {}
+    Builder(const Path& assets, const Cache& cache)
+        : _assets(assets), _library(assets / "art/library"), _cache(cache) {}
 
     std::vector<Job> jobs() const {
         std::vector<Job> jobs;
@@ -69,7 +72,7 @@ public:
         return jobs;
     }
 
-    void run(const Job& job) const {
+    Entries run(const Job& job) const {
         std::string input = job.title;
         for (const Path& source : job.sources) {
             for (const XmlFile& file : readWithImports(source, _library)) {
@@ -81,17 +84,19 @@ public:
             for (const Path& source : job.sources) sources.emplace_back(source, _library);
             return bundle(job.bake(sources));
         };
-        unbundle(_cache.obtain(input, bake), _out);
+        return unbundle(_cache.obtain(input, bake));
     }
 
-    void copyParticles() const {
+    Entries particles() const {
+        Entries entries;
         for (const Path& path : filesUnder(_assets / "particles", ".xml")) {
             const XmlFile file(path);
             for (const Node setting : file.root().children()) {
                 if (!setting.first_attribute()) fail("{}: <{}> has no value", file.placeOf(setting), setting.name());
             }
-            writeFile(_out / path.filename(), readFile(path));
+            entries[path.filename()] = readFile(path);
         }
+        return entries;
     }
 
 private:
@@ -156,22 +161,37 @@ private:
 
     Path _assets;
     Path _library;
-    Path _out;
     const Cache& _cache;
 };
+
+/// A list of what was written stays in the folder, so that the next build can remove entries whose source is gone.
+void store(const Entries& entries, const Path& out) {
+    const Path list = out / ".entries";
+    for (const std::string& name : split(tryReadFile(list).value_or(""), "\n")) {
+        if (!entries.contains(name)) std::filesystem::remove(out / name);
+    }
+    std::string names;
+    for (const auto& [name, content] : entries) {
+        writeFile(out / name, content);
+        names += name + "\n";
+    }
+    writeFile(list, names);
+}
 
 }  // namespace
 
 void build(const Path& assets, const Path& out, const Cache& cache) {
     if (!std::filesystem::is_directory(assets)) fail("{} is not a folder", assets.string());
-    const Builder builder(assets, out, cache);
-    builder.copyParticles();
+    const Builder builder(assets, cache);
+    Entries entries = builder.particles();
     const std::vector<Job> jobs = builder.jobs();
     std::mutex mutex;
     std::string faults;
     const auto run = [&](size_t i) {
         try {
-            builder.run(jobs[i]);
+            Entries baked = builder.run(jobs[i]);
+            const std::scoped_lock lock(mutex);
+            entries.merge(baked);
         } catch (const std::exception& error) {
             const std::scoped_lock lock(mutex);
             faults += fmt::format("{}{}", faults.empty() ? "" : "\n", error.what());
@@ -179,6 +199,7 @@ void build(const Path& assets, const Path& out, const Cache& cache) {
     };
     inParallel(jobs.size(), run, JOBS_AT_ONCE);
     if (!faults.empty()) fail("{}", faults);
+    store(entries, out);
 }
 
 }  // namespace bake
