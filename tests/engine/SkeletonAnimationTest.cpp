@@ -20,7 +20,7 @@ TEST(SkeletonAnimation, ABakedMonsterStandsOnItsOriginAndWearsItsSkinAndTint) {
     EXPECT_GT(monster->height(), 50);
 
     const auto plain = drawn(*monster);
-    monster->setSkin("B");
+    monster->setSkin("Skin_B");
     monster->setTint({2, 1, 1});
     const auto changed = drawn(*monster);
     ASSERT_EQ(changed.size(), plain.size());
