@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class InBattle;
+
+/// What the pause and game-over panels share: the veil, the way back to the lobby and the time machine's offer.
+class BattlePanel : public Sprite {
+public:
+    /// Opens the panel.
+    virtual void init();
+    /// Closes it, and brings the bottom banner back even if it was not open.
+    void hide();
+    void destroy() { hide(); }
+
+protected:
+    struct Look {
+        std::string_view title;
+        /// The button that goes on playing.
+        std::string_view playBtn;
+        /// Markup that leads up to the time machine's rewards.
+        Text offer;
+        Rect descriptionBox;
+        bool shrinkDescription = false;
+    };
+
+    BattlePanel(InBattle& battle, const Look& look);
+
+    virtual void playOn() = 0;
+    virtual void offerTimeMachine();
+    InBattle& battle() const { return _battle; }
+    /// Ends when the panel closes.
+    Scope& whileOpen() { return _whileOpen; }
+
+private:
+    void describeTimeMachine();
+
+    InBattle& _battle;
+    Text _offer;
+    std::shared_ptr<Quad> _veil;
+    std::shared_ptr<Button> _returnBtn, _playBtn, _timeMaBtn;
+    std::shared_ptr<Image> _timeMaLocked;
+    std::shared_ptr<TextField> _description;
+    Scope _whileOpen;
+};
+
+}  // namespace game
