@@ -122,6 +122,10 @@ std::string EqpMgr::getEqpName(const EqpData& item) {
     return name + words.at(item.color() - 1).str();
 }
 
+std::string_view EqpMgr::getKindSuffix(rules::WeaponKind kind) {
+    return KIND_WORDS.at(rules::indexOf(kind) - 1).get();
+}
+
 int EqpMgr::getEqpImgFrm(const rules::EqpCode& code) {
     return COLOR_NUM * static_cast<int>(code.grade) + code.color - 1;
 }

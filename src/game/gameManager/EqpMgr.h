@@ -83,6 +83,8 @@ public:
 
     /// "S level Head - Red", in the current language.
     static std::string getEqpName(const EqpData& item);
+    /// " - Gun", " - Missile" or " - Laser", in the current language.
+    static std::string_view getKindSuffix(rules::WeaponKind kind);
     /// An armour piece's frame in its part's picture sequence, 0 to 14.
     static int getEqpImgFrm(const rules::EqpCode& code);
     /// A weapon part's frame in its part's picture sequence, 0 to 29.
