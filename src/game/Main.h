@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Scope.h"
 #include "game/Language.h"
 
+namespace engine {
+class DisplayObject;
+}
+
 namespace game {
+
+class Game;
 
 /// The app's entry object, and the facts about the device that it fixes at launch.
 class Main {
@@ -33,6 +41,29 @@ public:
     // The screen, in pixels.
     static inline int STAGE_FULL_WIDTH = 800;
     static inline int STAGE_FULL_HEIGHT = 480;
+
+    /// Launches the game on the stage, whose screen size must be set, as must the `Settings`.
+    Main();
+    ~Main();
+
+    /// Null until a moment before the logo goes.
+    Game* game() const { return _game.get(); }
+
+    /// At 0 the strip's mask goes too.
+    void setAdMaskY(int height);
+    /// Switches touches for the whole game; the exit dialog lies above it.
+    void touchableGame(bool touchable);
+
+private:
+    void showLogo();
+    void createGame();
+    void startGame();
+    void deactivate();
+    void activate();
+
+    std::shared_ptr<Game> _game;
+    std::shared_ptr<engine::DisplayObject> _logo;
+    engine::Scope _scope;
 };
 
 }  // namespace game

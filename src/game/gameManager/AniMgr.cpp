@@ -1,0 +1,87 @@
+#include "game/gameManager/AniMgr.h"
+
+#include "game/gameManager/StageMgr.h"
+
+namespace game {
+namespace {
+
+using engine::SkeletonAtlas;
+
+SkeletonAtlas& loaded(std::optional<SkeletonAtlas>& atlas, std::string_view family) {
+    if (!atlas) atlas.emplace(fmt::format("{}Atlas", family), fmt::format("{}AtlasTexture", family));
+    return *atlas;
+}
+
+std::string json(std::string_view name) {
+    return fmt::format("{}Json", name);
+}
+
+std::string json(std::string_view name, int id) {
+    return json(name) + std::to_string(id);
+}
+
+}  // namespace
+
+AniMgr::Skeleton AniMgr::getRaukSkillExAni(std::string_view name) {
+    return loaded(_batRaukAtlas, "BatRauk").make(json(name));
+}
+
+void AniMgr::initMon() {
+    loaded(_monAtlas, "Mon");
+}
+
+AniMgr::Skeleton AniMgr::makeMon(int kind) {
+    return loaded(_monAtlas, "Mon").make(json("Mon", kind));
+}
+
+AniMgr::Skeleton AniMgr::makeShot(int kind) {
+    return loaded(_monAtlas, "Mon").make(json("MonShot", kind));
+}
+
+SkeletonAtlas& AniMgr::bossAtlas() {
+    const rules::World world = StageMgr::getInstance().getStageType();
+    if (!_bossAtlas || world != _bossWorld) {
+        const char letter = static_cast<char>('A' + static_cast<int>(world));
+        _bossAtlas.emplace(fmt::format("BossAtlas{}", letter), fmt::format("BossAtlasTexture{}", letter));
+        _bossWorld = world;
+    }
+    return *_bossAtlas;
+}
+
+AniMgr::Skeleton AniMgr::makeBoss(int id) {
+    return bossAtlas().make(json("Boss", id));
+}
+
+AniMgr::Skeleton AniMgr::makeBossShot(int id) {
+    return bossAtlas().make(json("BossShot", id));
+}
+
+void AniMgr::destroyMon() {
+    _monAtlas.reset();
+    _bossAtlas.reset();
+}
+
+AniMgr::Skeleton AniMgr::getInter(std::string_view name) {
+    Skeleton& effect = _inter[std::string(name)];
+    if (!effect) effect = loaded(_uiAtlas, "Ui").make(json(name));
+    return effect;
+}
+
+void AniMgr::destroyInter() {
+    _inter.clear();
+    _uiAtlas.reset();
+}
+
+AniMgr::Skeleton AniMgr::getBattleAni(std::string_view name) {
+    return loaded(_battleEffAtlas, "BattleEff").make(json(name));
+}
+
+AniMgr::Skeleton AniMgr::getRaukSkillAni(std::string_view name) {
+    return loaded(_raukSkillAtlas, "RaukSkill").make(json(name));
+}
+
+AniMgr::Skeleton AniMgr::getBoxAni() {
+    return loaded(_boxAtlas, "Box").make(json("Box"));
+}
+
+}  // namespace game

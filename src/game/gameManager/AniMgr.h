@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/skeleton/SkeletonAtlas.h"
+#include "game/Prelude.h"
+#include "rules/Worlds.h"
+
+namespace game {
+
+using engine::SkeletonAnimation;
+
+/// Makes the skeletal animations, and keeps each family's atlas from its first use until its screen is left.
+/// What it makes anew belongs to the caller; the units, pilots and interface effects are its own, and only lent.
+class AniMgr : public Singleton<AniMgr> {
+public:
+    using Skeleton = std::shared_ptr<SkeletonAnimation>;
+
+    /// The states that animated actors understand.
+    enum class State {
+        ANI_DEFAULT, ANI_WALK, ANI_ATTACK, ANI_DAMAGE, ANI_DIE, ANI_C_ATTACK, ANI_S_ATTACK, ANI_R_ATTACK, ANI_K_ATTACK,
+        ANI_MISS, ANI_ACT, ANI_SLIDE_IN, ANI_SLIDE_OUT, ANI_SELECT,
+    };
+    using enum State;
+
+    void initRauk() {}
+    void destroyRauk() {}
+
+    void destroyBatRauk() { _batRaukAtlas.reset(); }
+    /// One of the skeletons that join the battle unit's special: "RaukSkillBot01".
+    Skeleton getRaukSkillExAni(std::string_view name);
+
+    void initMon();
+    Skeleton makeMon(int kind);
+    Skeleton makeShot(int kind);
+    /// From the current world's atlas, which replaces that of any other world.
+    Skeleton makeBoss(int id);
+    Skeleton makeBossShot(int id);
+    void destroyMon();
+
+    /// The same object for the same name, until `destroyInter`: "Select1", "Select2", "Start", "Mounting".
+    Skeleton getInter(std::string_view name);
+    void destroyInter();
+
+    Skeleton getBattleAni(std::string_view name);
+    void destroyBattleAni() { _battleEffAtlas.reset(); }
+    Skeleton getRaukSkillAni(std::string_view name);
+
+    Skeleton getBoxAni();
+    void destroyBoxAni() { _boxAtlas.reset(); }
+
+private:
+    using Atlas = std::optional<engine::SkeletonAtlas>;
+
+    engine::SkeletonAtlas& bossAtlas();
+
+    Atlas _batRaukAtlas, _monAtlas, _bossAtlas, _uiAtlas, _battleEffAtlas, _raukSkillAtlas, _boxAtlas;
+    rules::World _bossWorld{};
+    std::map<std::string, Skeleton, std::less<>> _inter;
+};
+
+}  // namespace game

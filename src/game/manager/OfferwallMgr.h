@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class Game;
+
+class OfferwallMgr : public Singleton<OfferwallMgr> {
+public:
+    void setGame(Game&) {}
+    void igawStart() {}
+    void igawEnd() {}
+};
+
+}  // namespace game
