@@ -25,6 +25,8 @@ class InBattle : public Sprite {
 public:
     using enum PlayStatus;
 
+    explicit InBattle(class Game&) { setVisible(false); }
+
     void initialize(bool /*fromNavigation*/ = true) {}
     void disposeTemporarily() {}
 
