@@ -1,5 +1,8 @@
 #include "engine/skeleton/SkeletonPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Embedded.h"
 
 namespace engine {
@@ -31,6 +34,13 @@ void SkeletonPlayer::clearAnimation() {
     _playing = false;
     _fadeLeft = 0;
     ++*_changes.count;
+}
+
+void SkeletonPlayer::skip(Seconds time) {
+    if (!_playing || !_loop) return;
+    const auto& events = _now.animation->events;
+    _now.frame = std::fmod(_now.frame + time / TICK, _now.animation->frames);
+    _nextEvent = std::ranges::lower_bound(events, _now.frame, {}, &EventData::frame) - events.begin();
 }
 
 std::string_view SkeletonPlayer::animationName() const {

@@ -23,6 +23,9 @@ public:
     double currentFrame() const { return _now.frame; }
     bool isPlaying() const { return _playing; }
 
+    /// Moves a loop on by that much at once, without its events.
+    void skip(Seconds time);
+
     /// 0 pauses.
     void setTimeScale(double scale) { _timeScale = scale; }
     double timeScale() const { return _timeScale; }

@@ -1,6 +1,7 @@
 #include "game/gameManager/AniMgr.h"
 
 #include "game/gameManager/StageMgr.h"
+#include "game/objects/ani/BatRaukAni.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,17 @@ std::string json(std::string_view name, int id) {
 }
 
 }  // namespace
+
+const std::shared_ptr<BatRaukAni>& AniMgr::getBatRauk() {
+    if (!_batRauk) _batRauk = std::make_shared<BatRaukAni>(loaded(_batRaukAtlas, "BatRauk").make("RaukJson"));
+    return _batRauk;
+}
+
+void AniMgr::destroyBatRauk() {
+    if (_batRauk) _batRauk->destroy();
+    _batRauk.reset();
+    _batRaukAtlas.reset();
+}
 
 AniMgr::Skeleton AniMgr::getRaukSkillExAni(std::string_view name) {
     return loaded(_batRaukAtlas, "BatRauk").make(json(name));

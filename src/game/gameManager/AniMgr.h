@@ -8,6 +8,8 @@ namespace game {
 
 using engine::SkeletonAnimation;
 
+class BatRaukAni;
+
 /// Makes the skeletal animations, and keeps each family's atlas from its first use until its screen is left.
 /// What it makes anew belongs to the caller; the units, pilots and interface effects are its own, and only lent.
 class AniMgr : public Singleton<AniMgr> {
@@ -16,15 +18,29 @@ public:
 
     /// The states that animated actors understand.
     enum class State {
-        ANI_DEFAULT, ANI_WALK, ANI_ATTACK, ANI_DAMAGE, ANI_DIE, ANI_C_ATTACK, ANI_S_ATTACK, ANI_R_ATTACK, ANI_K_ATTACK,
-        ANI_MISS, ANI_ACT, ANI_SLIDE_IN, ANI_SLIDE_OUT, ANI_SELECT,
+        ANI_DEFAULT,
+        ANI_WALK,
+        ANI_ATTACK,
+        ANI_DAMAGE,
+        ANI_DIE,
+        ANI_C_ATTACK,
+        ANI_S_ATTACK,
+        ANI_R_ATTACK,
+        ANI_K_ATTACK,
+        ANI_MISS,
+        ANI_ACT,
+        ANI_SLIDE_IN,
+        ANI_SLIDE_OUT,
+        ANI_SELECT,
     };
     using enum State;
 
     void initRauk() {}
     void destroyRauk() {}
 
-    void destroyBatRauk() { _batRaukAtlas.reset(); }
+    /// Built on the first call.
+    const std::shared_ptr<BatRaukAni>& getBatRauk();
+    void destroyBatRauk();
     /// One of the skeletons that join the battle unit's special: "RaukSkillBot01".
     Skeleton getRaukSkillExAni(std::string_view name);
 
@@ -54,6 +70,7 @@ private:
 
     Atlas _batRaukAtlas, _monAtlas, _bossAtlas, _uiAtlas, _battleEffAtlas, _raukSkillAtlas, _boxAtlas;
     rules::World _bossWorld{};
+    std::shared_ptr<BatRaukAni> _batRauk;
     std::map<std::string, Skeleton, std::less<>> _inter;
 };
 
