@@ -10,6 +10,8 @@ class AdMgr : public Singleton<AdMgr> {
 public:
     void preLoad() {}
     void showExit() {}
+    void showNative() {}
+    void hideNative() {}
     void activeAdVux() {}
     bool showFullBanner() { return false; }
 };

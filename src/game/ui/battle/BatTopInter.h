@@ -40,7 +40,6 @@ public:
 private:
     void addCounters();
     void initSideButtons();
-    void stepSpeed();
 
     InBattle& _battle;
     Game& _game;

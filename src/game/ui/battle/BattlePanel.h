@@ -20,8 +20,8 @@ protected:
         std::string_view title;
         /// The button that goes on playing.
         std::string_view playBtn;
-        /// Markup that leads up to the time machine's rewards.
-        Text offer;
+        /// What parts the English offer of the time machine after "go back to": a space or a line break.
+        std::string_view offerGap;
         Rect descriptionBox;
         bool shrinkDescription = false;
     };
@@ -38,7 +38,7 @@ private:
     void describeTimeMachine();
 
     InBattle& _battle;
-    Text _offer;
+    std::string_view _offerGap;
     std::shared_ptr<Quad> _veil;
     std::shared_ptr<Button> _returnBtn, _playBtn, _timeMaBtn;
     std::shared_ptr<Image> _timeMaLocked;

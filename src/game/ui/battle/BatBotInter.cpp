@@ -1,0 +1,93 @@
+#include "game/ui/battle/BatBotInter.h"
+
+#include "game/Assets.h"
+#include "game/Main.h"
+#include "game/gameManager/DataMgr.h"
+#include "game/objects/Widgets.h"
+#include "game/screens/InBattle.h"
+#include "game/ui/battle/BattleButtons.h"
+#include "game/ui/battle/RaukBar.h"
+
+namespace game {
+namespace {
+
+constexpr double HIDDEN_Y = 120;
+constexpr Seconds SLIDE_TIME = 0.3s;
+
+// On a narrow screen, in the order of `RaukAction` and of `Special`.
+constexpr std::array<Point, 3> ACTION_PLACES{{{562, 368}, {473, 369}, {405, 369}}};
+constexpr std::array<Point, 2> SPECIAL_PLACES{{{654, 373}, {720, 373}}};
+
+/// Just above the banner strip.
+double shownY() {
+    if (Main::adMaskY == 0) return 40;
+    return Main::adMaskY == 44 ? 0 : -20;
+}
+
+}  // namespace
+
+BatBotInter::BatBotInter(InBattle& battle) : _battle(battle) {
+    addImage(*this, Assets::getBattle(), "botBg", {0, 363})->setTouchable(false);
+    _raukBar = place<RaukBar>({12, 402}, battle.getRauk());
+    _meatBtn = place<MeatBtnObj>({295, 370});
+
+    const Point rightShift{2 * Main::WIDTH_FIX, 0};
+    for (std::size_t i = 0; i < _raukBtns.size(); ++i)
+        _raukBtns[i] = place<RaukBtnObj>(ACTION_PLACES[i] + rightShift, static_cast<RaukAction>(i));
+    // A weapon kind and its skill share their number.
+    const std::array skills{rules::SKILL_RAUK, static_cast<rules::Skill>(DataMgr::getInstance().weaWd())};
+    for (std::size_t i = 0; i < _skillBtns.size(); ++i)
+        _skillBtns[i] = place<SkillBtnObj>(SPECIAL_PLACES[i] + rightShift, skills[i]);
+    setY(HIDDEN_Y);
+}
+
+void BatBotInter::init() {
+    _scope.tween(*this, SLIDE_TIME, Ease::CircOut).y(shownY());
+    initEvent();
+}
+
+void BatBotInter::initEvent() {
+    destroyEvent();
+    for (const auto& button : _raukBtns) button->init();
+    _raukBtns[rules::indexOf(RaukAction::Dash)]->onTrigger().connect(_taps, [this] { _battle.useRaukDash(); });
+    for (const Special special : {Special::Unit, Special::Weapon}) {
+        SkillBtnObj& button = *_skillBtns[rules::indexOf(special)];
+        button.init();
+        button.onTrigger().connect(_taps, [this, special] { _battle.readyRaukSkill(special); });
+    }
+    _meatBtn->init();
+    _meatBtn->onTrigger.connect(_taps, [this] {
+        if (_battle.useMeatItem()) _meatBtn->useAct();
+    });
+    _raukBar->init();
+}
+
+void BatBotInter::destroyEvent() {
+    _taps.clear();
+}
+
+void BatBotInter::setRaukBtnMask(RaukAction action, double left) {
+    _raukBtns[rules::indexOf(action)]->setMask(left);
+}
+
+void BatBotInter::setSkillBtnMask(Special special, double left) {
+    _skillBtns[rules::indexOf(special)]->setMask(left);
+}
+
+void BatBotInter::updateRaukSta() {
+    _raukBar->setStaBar();
+}
+
+void BatBotInter::updateRaukExp() {
+    _raukBar->setExpBar();
+}
+
+void BatBotInter::actLevelup() {
+    _raukBar->init();
+}
+
+void BatBotInter::enterHandler() {
+    _meatBtn->enterHandler();
+}
+
+}  // namespace game
