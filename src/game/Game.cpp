@@ -46,7 +46,6 @@ T& Game::build(Args&&... args) {
 
 // The order of building is the order of drawing.
 Game::Game(Main& main) : _main(main), _changer(std::make_unique<ScreenChanger>(*this)) {
-    const Point center{Main::STAGE_CENTER_X, Main::STAGE_HEIGHT / 2};
     listen<NavigationEvent>(_scope, [this](const NavigationEvent& event) { _changer->request(event.id); });
 
     build<InBattle>(*this);
@@ -62,7 +61,7 @@ Game::Game(Main& main) : _main(main), _changer(std::make_unique<ScreenChanger>(*
     build<PopQuest>(*this);
     build<PopBox>(*this);
     build<PopList>(*this);
-    build<PopBuy>().setPosition(center);
+    build<PopBuy>();
     build<PopTalk>(*this);
     build<PopAttend>(*this);
     PopMsg::getInstance().setGame(*this);

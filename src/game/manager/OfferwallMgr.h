@@ -11,6 +11,9 @@ public:
     void setGame(Game&) {}
     void igawStart() {}
     void igawEnd() {}
+    void showTNK() {}
+    void showAdpop() {}
+    void openNas(const std::string&) {}
 };
 
 }  // namespace game
