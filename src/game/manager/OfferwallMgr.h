@@ -14,6 +14,8 @@ public:
     void showTNK() {}
     void showAdpop() {}
     void openNas(const std::string&) {}
+    bool hasTnkVideoAd() { return false; }
+    bool chkTnkVideoDelay() { return true; }
 };
 
 }  // namespace game

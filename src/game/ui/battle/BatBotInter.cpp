@@ -4,6 +4,7 @@
 #include "game/Main.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/objects/Widgets.h"
+#include "game/objects/battle/BattleHost.h"
 #include "game/screens/InBattle.h"
 #include "game/ui/battle/BattleButtons.h"
 #include "game/ui/battle/RaukBar.h"

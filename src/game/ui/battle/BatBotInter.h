@@ -9,10 +9,8 @@ class MeatBtnObj;
 class RaukBar;
 class RaukBtnObj;
 class SkillBtnObj;
+enum class RaukAction;
 enum class Special;
-
-/// What the unit does on a cool time. The player starts the dash; the other two fire by themselves.
-enum class RaukAction { Dash, Attack, Weapon };
 
 /// The battle's bottom bar: the unit's state and the player's controls. It hands every tap to the battle screen.
 class BatBotInter : public Sprite {
