@@ -58,6 +58,11 @@ public:
     void setResetFlag(bool flag) { _resetFlag = flag; }
     /// Lowers the reset flag and deletes the equipped-item, battle and option files.
     void resetAllLocal();
+    /// Leaves nothing of the account on the device.
+    void wipeLocal() {
+        resetAllLocal();
+        resetCustnoLocal();
+    }
 
     /// Writes the ids of the five equipped items.
     void saveEqpLocal() const;

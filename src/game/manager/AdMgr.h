@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/Prelude.h"
 
 namespace game {
@@ -14,6 +16,14 @@ public:
     void hideNative() {}
     void activeAdVux() {}
     bool showFullBanner() { return false; }
+    void init(const nlohmann::json& /*versionAnswer*/, Game&) {}
+    bool havePreload() const { return false; }
+    void showTriggerAds() {}
+    void visibleAd(bool) {}
+    void hideBanner() {}
+    void setAdfree(bool) {}
+
+    bool botBannerFlag = false;
 };
 
 }  // namespace game

@@ -16,6 +16,10 @@ public:
     void openNas(const std::string&) {}
     bool hasTnkVideoAd() { return false; }
     bool chkTnkVideoDelay() { return true; }
+    void prepareTNKVideoAd(Seconds /*delay*/) {}
+    void showRewardVideoAd() {}
+    void setChkUpRuby(bool) {}
+    void makeJewel(int /*count*/) {}
 };
 
 }  // namespace game

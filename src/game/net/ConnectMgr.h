@@ -73,8 +73,8 @@ public:
     void linkMoreGames();
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> _parts;
+    struct Session;
+    std::unique_ptr<Session> _session;
 };
 
 }  // namespace game

@@ -8,12 +8,11 @@
 namespace game {
 
 class Game;
+class SmallPopup;
 
 /// The one modal message box, through which every error, confirmation and notice reaches the player.
 class PopMsg : public Singleton<PopMsg> {
 public:
-    PopMsg();
-
     /// Draws the box, hidden, on top of what `game` holds so far.
     void setGame(Game& game);
 
@@ -31,16 +30,13 @@ public:
     void hideLoading();
 
 private:
-    void confirm();
-    void cancel();
-
     Game* _game = nullptr;
     std::optional<Msg> _type;
     MsgData _data;
     std::deque<std::pair<Msg, MsgData>> _nextPopData;
 
-    std::shared_ptr<Sprite> _box;
-    std::shared_ptr<TextField> _title, _body;
+    std::shared_ptr<SmallPopup> _box;
+    std::shared_ptr<TextField> _body;
     std::shared_ptr<Button> _okBtn, _cancelBtn;
     Scope _scope;
 };

@@ -22,6 +22,12 @@ double parseReal(std::string_view text) {
     return error == std::errc() && stop == end ? number : NOT_A_NUMBER;
 }
 
+double realOf(const json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return parseReal(value.get_ref<const std::string&>());
+    return value.is_null() ? 0 : NOT_A_NUMBER;
+}
+
 }  // namespace
 
 const json& valueAt(const json& record, std::string_view key) {
@@ -37,14 +43,17 @@ const json& listAt(const json& record, std::string_view key) {
 }
 
 double realAt(const json& record, std::string_view key) {
-    const json& value = valueAt(record, key);
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return parseReal(value.get_ref<const std::string&>());
-    return value.is_null() && record.contains(key) ? 0 : NOT_A_NUMBER;
+    return record.contains(key) ? realOf(valueAt(record, key)) : NOT_A_NUMBER;
 }
 
 int intAt(const json& record, std::string_view key) {
     return rules::toInt32(realAt(record, key));
+}
+
+std::vector<int> intsAt(const json& record, std::string_view key) {
+    std::vector<int> numbers;
+    for (const json& value : listAt(record, key)) numbers.push_back(rules::toInt32(realOf(value)));
+    return numbers;
 }
 
 std::string textAt(const json& record, std::string_view key) {

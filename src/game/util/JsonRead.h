@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,6 +17,8 @@ const nlohmann::json& listAt(const nlohmann::json& record, std::string_view key)
 double realAt(const nlohmann::json& record, std::string_view key);
 /// The same, cut toward zero and wrapped to 32 bits; 0 in place of NaN.
 int intAt(const nlohmann::json& record, std::string_view key);
+/// A list of such numbers.
+std::vector<int> intsAt(const nlohmann::json& record, std::string_view key);
 /// A text, or a number written out; the empty text for anything else.
 std::string textAt(const nlohmann::json& record, std::string_view key);
 /// False for false, 0, null, the empty text and a missing key.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/net/Results.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ class PopAttend : public Sprite {
 public:
     explicit PopAttend(Game&) { setVisible(false); }
 
+    void init(const CheckIn&) {}
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "rules/Quests.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ public:
     explicit PopQuest(Game&) { setVisible(false); }
 
     void init() {}
+    void updateQuestResult(rules::QuestGroup, int /*index*/) {}
 };
 
 }  // namespace game

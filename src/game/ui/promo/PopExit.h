@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/Runtime.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -10,6 +11,7 @@ class PopExit : public Sprite {
 public:
     explicit PopExit(Main&) { setVisible(false); }
 
+    static void exitFunc() { engine::Runtime::getInstance().exit(); }
 };
 
 }  // namespace game
