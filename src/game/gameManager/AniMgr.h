@@ -9,6 +9,7 @@ namespace game {
 using engine::SkeletonAnimation;
 
 class BatRaukAni;
+class RaukAni;
 
 /// Makes the skeletal animations, and keeps each family's atlas from its first use until its screen is left.
 /// What it makes anew belongs to the caller; the units, pilots and interface effects are its own, and only lent.
@@ -36,6 +37,8 @@ public:
     using enum State;
 
     void initRauk() {}
+    /// The lobby's unit; null before `initRauk`.
+    const std::shared_ptr<RaukAni>& getRauk() const { return _rauk; }
     void destroyRauk() {}
 
     /// Built on the first call.
@@ -70,6 +73,7 @@ private:
 
     Atlas _batRaukAtlas, _monAtlas, _bossAtlas, _uiAtlas, _battleEffAtlas, _raukSkillAtlas, _boxAtlas;
     rules::World _bossWorld{};
+    std::shared_ptr<RaukAni> _rauk;
     std::shared_ptr<BatRaukAni> _batRauk;
     std::map<std::string, Skeleton, std::less<>> _inter;
 };

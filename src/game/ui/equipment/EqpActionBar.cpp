@@ -4,7 +4,6 @@
 #include "game/objects/SlotNumObj.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/equipment/BannerLift.h"
-#include "rules/Enums.h"
 
 namespace game {
 namespace {
@@ -21,7 +20,7 @@ EqpActionBar::EqpActionBar() {
     const TextureAtlas& atlas = Assets::getGame();
     setY(-bannerLift().bar);
     addImage(*this, atlas, "botBtnBg", BACKGROUND_AT);
-    for (const UpgBtn::Kind kind : rules::allOf<UpgBtn::Kind, UpgBtn::KIND_COUNT>())
+    for (const UpgBtn::Kind kind : UpgBtn::KINDS)
         _buttons[rules::indexOf(kind)] = place<UpgBtn>(kind < UpgBtn::BTN_CANCEL ? LEFT_PLACE : RIGHT_PLACE, kind);
     _counter = place<SlotNumObj>(COUNTER_AT);
     _emptyPlaces = add<Sprite>();

@@ -13,11 +13,11 @@ public:
 
     /// Shows these buttons and hides the others; with none, both places show as empty.
     void offer(std::initializer_list<UpgBtn::Kind> kinds);
-    UpgBtn& button(UpgBtn::Kind kind) const { return *_buttons[static_cast<std::size_t>(kind)]; }
+    UpgBtn& button(UpgBtn::Kind kind) const { return *_buttons[rules::indexOf(kind)]; }
     SlotNumObj& counter() const { return *_counter; }
 
 private:
-    std::array<std::shared_ptr<UpgBtn>, UpgBtn::KIND_COUNT> _buttons;
+    std::array<std::shared_ptr<UpgBtn>, UpgBtn::KINDS.size()> _buttons;
     std::shared_ptr<SlotNumObj> _counter;
     std::shared_ptr<Sprite> _emptyPlaces;
 };

@@ -13,7 +13,6 @@ class ArrowCircle;
 class Game;
 class GameEqpSc;
 class InGame;
-class RaukAni;
 class RemEqpEff;
 
 /// The lobby's equipment screen. It follows the inventory's selection with the camera, the stat panels and the circle,
@@ -52,6 +51,7 @@ public:
     void showDesc(EqpHint hint, std::string_view extraHtml = {});
 
 private:
+    void armTabs();
     void activeMenu(rules::Inventory tab);
     void showSummary(const EqpPtr& item = {});
     void dropSelection();

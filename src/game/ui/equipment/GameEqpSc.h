@@ -7,16 +7,16 @@ namespace game {
 
 class EqpActionBar;
 class EqpGrid;
-class Game;
 class GameEqpInter;
 class GameEqpSlot;
+class InGame;
 
 /// The inventory on the right of the equipment screen. It keeps the selection and the materials chosen for an
 /// enhancement, and carries out what its bottom bar offers for them.
 class GameEqpSc : public Sprite {
 public:
     /// Starts out hidden.
-    GameEqpSc(Game& game, GameEqpInter& screen);
+    GameEqpSc(InGame& lobby, GameEqpInter& screen);
 
     /// Opens the armour or the weapon page with nothing selected, unless it is open already.
     void init(rules::Inventory inventory);
@@ -48,7 +48,7 @@ private:
     void startEnhancement();
     void offerMoreSlots();
 
-    Game& _game;
+    InGame& _lobby;
     GameEqpInter& _screen;
     std::array<std::shared_ptr<EqpGrid>, 2> _grids;
     std::shared_ptr<EqpActionBar> _bar;

@@ -2,7 +2,6 @@
 
 #include "game/Assets.h"
 #include "game/objects/Widgets.h"
-#include "rules/Enums.h"
 
 namespace game {
 namespace {
@@ -23,7 +22,7 @@ struct Look {
 };
 
 constexpr Text ENHANCE{"강화 연구", "Enhancement", "強化研究"};
-constexpr std::array<Look, UpgBtn::KIND_COUNT> LOOKS{{
+constexpr std::array<Look, UpgBtn::KINDS.size()> LOOKS{{
     {"upgBtn", BLUE, ENHANCE},
     {"upgProcBtn", BLUE, {"강화 시작", "Start", "強化スタート"}, true},
     {"evolBtn", BLUE, ENHANCE, false, 0.3},

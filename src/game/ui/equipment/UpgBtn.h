@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "rules/Enums.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
         BTN_REMOVE,
     };
     using enum Kind;
-    static constexpr int KIND_COUNT = 6;
+    static constexpr auto KINDS = rules::allOf<Kind, 6>();
 
     explicit UpgBtn(Kind kind);
 

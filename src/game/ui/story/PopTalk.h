@@ -24,6 +24,7 @@ public:
     void init(Script /*script*/, int /*step*/, std::optional<rules::World> /*battleWorld*/ = {}) {}
     void nextStep() {}
     void hide() {}
+    void nextStep() {}
 };
 
 }  // namespace game
