@@ -79,9 +79,14 @@ std::vector<Line> breakLines(const std::vector<Letter>& letters, double limit) {
     return lines;
 }
 
+double gapsBetween(const std::vector<Line>& lines, const TextStyle& style) {
+    return static_cast<double>(lines.size() - 1) * style.lineGap;
+}
+
 bool fits(const std::vector<Line>& lines, double size, const TextStyle& style, Size box) {
     const auto tooWide = [&](const Line& line) { return line.splitsWord || line.width * size > box.width; };
-    const double height = (static_cast<double>(lines.size()) * LINE_HEIGHT - LEADING) * size;
+    const double height =
+        (static_cast<double>(lines.size()) * LINE_HEIGHT - LEADING) * size + gapsBetween(lines, style);
     return std::ranges::none_of(lines, tooWide) && (style.grow || height <= box.height + 1e-6);
 }
 
@@ -101,7 +106,8 @@ TextLayout TextLayout::make(const StyledText& text, const TextStyle& style, Size
 
     const double size = layout.fontSize, lineHeight = LINE_HEIGHT * size;
     layout.lineCount = static_cast<int>(lines.size());
-    double top = style.grow ? 0 : (box.height - layout.lineCount * lineHeight) * static_cast<int>(style.valign) / 2;
+    const double height = layout.lineCount * lineHeight + gapsBetween(lines, style);
+    double top = style.grow ? 0 : (box.height - height) * static_cast<int>(style.valign) / 2;
     for (const Line& line : lines) {
         double x = (box.width - line.width * size) * static_cast<int>(style.align) / 2;
         layout.bounds = layout.bounds.united({x, top, line.width * size, lineHeight});
@@ -110,7 +116,7 @@ TextLayout TextLayout::make(const StyledText& text, const TextStyle& style, Size
                 layout.glyphs.push_back({letters[i].glyph, {x, top + BASELINE * size}, text.colors[i]});
             x += letters[i].glyph.advance * size;
         }
-        top += lineHeight;
+        top += lineHeight + style.lineGap;
     }
     return layout;
 }

@@ -36,6 +36,8 @@ struct TextStyle {
     std::optional<Glow> glow;
     /// A literal; "" is the default font.
     std::string_view font;
+    /// Extra space between lines, in points.
+    double lineGap = 0;
 };
 
 /// A text broken into lines and set in a box.

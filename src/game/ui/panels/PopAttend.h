@@ -1,17 +1,23 @@
 #pragma once
 
-#include "game/Prelude.h"
-#include "game/net/Results.h"
+#include "game/ui/panels/Popup.h"
 
 namespace game {
 
 class Game;
+class PopAttendSlot;
+struct CheckIn;
 
-class PopAttend : public Sprite {
+/// Tells what today's check-in brought, on the tiles of the current five days. It changes nothing itself.
+class PopAttend : public Popup {
 public:
-    explicit PopAttend(Game&) { setVisible(false); }
+    explicit PopAttend(Game& game);
 
-    void init(const CheckIn&) {}
+    void init(const CheckIn& checkIn);
+
+private:
+    std::vector<std::shared_ptr<PopAttendSlot>> _slots;
+    std::shared_ptr<TextField> _descTxt;
 };
 
 }  // namespace game

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/panels/Panel.h"
 
 namespace game {
 
-class Game;
-
-class PopHelp : public Sprite {
+/// The help panel: one scrolling text, opened from the settings panel and returning to it.
+class PopHelp : public Panel {
 public:
-    explicit PopHelp(Game&) { setVisible(false); }
+    explicit PopHelp(Game& game) : Panel(game, {"helpTitleTxt"}) {}
 
-    void init() {}
-    void destroy() {}
-    void destroyTemp() {}
+private:
+    class Page;
+
+    std::unique_ptr<Contents> drawContents(Sprite& board) override;
+    void returnToSettings();
 };
 
 }  // namespace game

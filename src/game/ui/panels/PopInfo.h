@@ -1,18 +1,21 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/panels/Panel.h"
 
 namespace game {
 
-class Game;
-
-class PopInfo : public Sprite {
+/// The player info panel: the pilot, whose portrait leads to the pilot-select screen, and five records.
+class PopInfo : public Panel {
 public:
-    explicit PopInfo(Game&) { setVisible(false); }
+    explicit PopInfo(Game& game) : Panel(game, {"infoTitleTxt", "interLine1", 208}) {}
 
-    void init() {}
-    void destroy() {}
-    void destroyTemp() {}
+private:
+    class Card;
+
+    std::unique_ptr<Contents> drawContents(Sprite& board) override;
+    void changePilot();
+
+    Scope _scope;
 };
 
 }  // namespace game

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/panels/Panel.h"
 
 namespace game {
 
-class Game;
-
-class PopSetup : public Sprite {
+/// The settings panel: who is playing, the sound switches, and the ways to help, stories, logging out and resetting.
+class PopSetup : public Panel {
 public:
-    explicit PopSetup(Game&) { setVisible(false); }
+    explicit PopSetup(Game& game) : Panel(game, {"setupTitleTxt"}) {}
 
-    void init() {}
-    void destroy() {}
-    void destroyTemp() {}
+private:
+    class Controls;
+
+    std::unique_ptr<Contents> drawContents(Sprite& board) override;
 };
 
 }  // namespace game
