@@ -1,7 +1,6 @@
 #include "game/ui/panels/PopAttend.h"
 
 #include "game/Assets.h"
-#include "game/net/Results.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/panels/PanelWidgets.h"
 #include "game/ui/panels/PopAttendSlot.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/net/Results.h"
 #include "game/ui/panels/Popup.h"
 
 namespace game {
 
 class Game;
 class PopAttendSlot;
-struct CheckIn;
 
 /// Tells what today's check-in brought, on the tiles of the current five days. It changes nothing itself.
 class PopAttend : public Popup {
