@@ -1,5 +1,7 @@
 #include "engine/display/Stage.h"
 
+#include <algorithm>
+
 #include "engine/text/GlyphCache.h"
 
 namespace engine {
@@ -24,9 +26,20 @@ void Stage::scaleOverlay() {
     _overlay->setScale(_size.width / _screenSize.width, _size.height / _screenSize.height);
 }
 
+bool Stage::isSecondFinger(const DisplayObject* hit) const {
+    const auto inArea = [area = _oneFingerArea.lock()](const DisplayObject* object) {
+        while (object && object != area.get()) object = object->parent();
+        return object != nullptr;
+    };
+    return inArea(hit) &&
+           std::ranges::any_of(_fingers, [&](const auto& finger) { return inArea(finger.second.target.lock().get()); });
+}
+
 void Stage::touch(int id, TouchPhase phase, Point position) {
     if (phase == TouchPhase::Began) {
         DisplayObject* hit = hitTest(position);
+        _fingers.erase(id);
+        if (isSecondFinger(hit)) return;
         _fingers[id] = {hit ? hit->weak_from_this() : std::weak_ptr<DisplayObject>(), position, position};
         onAnyPress.emit({id, phase, position, position, position, hit});
     }

@@ -33,6 +33,8 @@ public:
     DisplayObject* hitTest(Point position) const { return _root->hitTest(position); }
     /// One step of a finger, at a stage point.
     void touch(int id, TouchPhase phase, Point position);
+    /// While a finger is down inside `area`, further fingers that land inside it are ignored. One area at a time.
+    void followOneFinger(std::weak_ptr<DisplayObject> area) { _oneFingerArea = std::move(area); }
     /// Every finger coming down, whatever it hits.
     Signal<const Touch&> onAnyPress;
 
@@ -47,11 +49,13 @@ private:
     };
 
     void scaleOverlay();
+    bool isSecondFinger(const DisplayObject* hit) const;
 
     std::shared_ptr<Sprite> _root, _content, _front, _overlay;
     Size _size{800, 480};
     Size _screenSize{800, 480};
     std::map<int, Finger> _fingers;
+    std::weak_ptr<DisplayObject> _oneFingerArea;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "game/gameManager/StageMgr.h"
 #include "game/objects/ani/BatRaukAni.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/objects/ani/RaukAni.h"
 
 namespace game {
 namespace {
@@ -21,7 +23,28 @@ std::string json(std::string_view name, int id) {
     return json(name) + std::to_string(id);
 }
 
+/// The skeleton of a family of one, which keeps the atlas's texture by itself.
+AniMgr::Skeleton soleMemberOf(std::string_view family) {
+    std::optional<SkeletonAtlas> atlas;
+    return loaded(atlas, family).make(json(family));
+}
+
 }  // namespace
+
+void AniMgr::initRauk() {
+    _rauk = std::make_shared<RaukAni>(soleMemberOf("Rauk"));
+}
+
+void AniMgr::destroyRauk() {
+    if (_rauk) _rauk->destroy();
+    _rauk.reset();
+}
+
+const std::shared_ptr<CharAni>& AniMgr::getChar(Pilot pilot) {
+    std::shared_ptr<CharAni>& character = _pilots[static_cast<std::size_t>(pilot)];
+    if (!character) character = std::make_shared<CharAni>(soleMemberOf(pilot == Pilot::CHAR_BOY ? "Boy" : "Girl"), pilot);
+    return character;
+}
 
 const std::shared_ptr<BatRaukAni>& AniMgr::getBatRauk() {
     if (!_batRauk) _batRauk = std::make_shared<BatRaukAni>(loaded(_batRaukAtlas, "BatRauk").make("RaukJson"));

@@ -9,7 +9,11 @@ namespace game {
 using engine::SkeletonAnimation;
 
 class BatRaukAni;
+class CharAni;
 class RaukAni;
+
+/// The value is the pilot's number in the player's record.
+enum class Pilot { CHAR_BOY, CHAR_GIRL };
 
 /// Makes the skeletal animations, and keeps each family's atlas from its first use until its screen is left.
 /// What it makes anew belongs to the caller; the units, pilots and interface effects are its own, and only lent.
@@ -36,10 +40,14 @@ public:
     };
     using enum State;
 
-    void initRauk() {}
+    void initRauk();
     /// The lobby's unit; null before `initRauk`.
     const std::shared_ptr<RaukAni>& getRauk() const { return _rauk; }
-    void destroyRauk() {}
+    void destroyRauk();
+
+    /// Built on the first call for that pilot.
+    const std::shared_ptr<CharAni>& getChar(Pilot pilot);
+    void destroyChar() { _pilots = {}; }
 
     /// Built on the first call.
     const std::shared_ptr<BatRaukAni>& getBatRauk();
@@ -75,6 +83,7 @@ private:
     rules::World _bossWorld{};
     std::shared_ptr<RaukAni> _rauk;
     std::shared_ptr<BatRaukAni> _batRauk;
+    std::array<std::shared_ptr<CharAni>, 2> _pilots;
     std::map<std::string, Skeleton, std::less<>> _inter;
 };
 

@@ -18,6 +18,7 @@ public:
     bool showFullBanner() { return false; }
     void init(const nlohmann::json& /*versionAnswer*/, Game&) {}
     bool havePreload() const { return false; }
+    bool getAdFreeFlag() const { return false; }
     void showTriggerAds() {}
     void visibleAd(bool) {}
     void hideBanner() {}

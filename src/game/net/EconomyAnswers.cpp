@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <charconv>
+
 #include "game/Game.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/EqpMgr.h"
@@ -59,6 +61,19 @@ rules::Inventory inventoryAt(const Answer& answer, std::string_view key) {
 
 UpgradeSuccess successOf(std::string_view mode) {
     return mode == "GREAT" ? UpgradeSuccess::GREAT : mode == "GOOD" ? UpgradeSuccess::GOOD : UpgradeSuccess::NORMAL;
+}
+
+/// An item row, which joins the owned lists, or a text such as "g500". What cannot be read is worth nothing.
+BoxReward takeBoxReward(const nlohmann::json& entry) {
+    if (entry.is_object())
+        if (EqpPtr item = EqpMgr::getInstance().inputBuyEqp(entry)) return item;
+    rules::Price reward;
+    const std::string text = entry.is_string() ? entry.get<std::string>() : "";
+    if (const auto currency = rules::parseCurrency(text[0])) {
+        reward.currency = *currency;
+        std::from_chars(text.data() + 1, text.data() + text.size(), reward.amount);
+    }
+    return reward;
 }
 
 }  // namespace
@@ -131,9 +146,8 @@ void exSlot(Game& game, const Answer& answer) {
 
 void openBox(Game& game, const Answer& answer) {
     if (!answer.ok()) return explainRefusal(answer, {NO_ACCOUNT});
-    const nlohmann::json& rewards = answer.list("reward_arr");
-    for (const nlohmann::json& reward : rewards)
-        if (reward.is_object()) EqpMgr::getInstance().inputBuyEqp(reward);
+    std::vector<BoxReward> rewards;
+    for (const nlohmann::json& entry : answer.list("reward_arr")) rewards.push_back(takeBoxReward(entry));
     game.getScreen<InGame>().afterOpenBox(rewards);
     DataMgr::getInstance().removeAllBoxData();
     takeTotals(answer);

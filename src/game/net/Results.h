@@ -9,9 +9,6 @@
 // What the web service's answers hand to the screens, read and checked.
 namespace game {
 
-/// How well an enhancement went: "NORMAL", "GOOD" or "GREAT" on the wire.
-enum class SuccMode { Normal, Good, Great };
-
 /// What one supply chest held: an amount of a currency, or an item that is already in the owned lists.
 using BoxReward = std::variant<rules::Price, EqpPtr>;
 

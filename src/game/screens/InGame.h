@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "game/Prelude.h"
 #include "game/gameManager/DataMgr.h"
+#include "game/net/Results.h"
+#include "game/screens/lobby/LobbyArrival.h"
 #include "game/screens/lobby/LobbyTypes.h"
 #include "game/ui/shop/ShopTab.h"
 
@@ -11,8 +11,7 @@ namespace game {
 
 class Game;
 class GameEqpInter;
-class LobbyArrival;
-struct LobbyVisit;
+struct LobbyView;
 
 /// The lobby: the hangar, its menus and the screens that they open. It lives for the whole run and is built anew for
 /// each visit; between visits the operations that would touch its pictures do nothing.
@@ -35,7 +34,7 @@ public:
 
     /// `tab` is for the shop, which otherwise opens on the tab that it showed last.
     void setInterface(LobbyInterface next, std::optional<ShopTab> tab = {});
-    LobbyInterface getNowInter() const;
+    LobbyInterface getNowInter() const { return _nowInter; }
     /// Closes the open panels and returns to the menus.
     void gotoMainMenu();
     /// Switches the open shop to its gold tab.
@@ -66,7 +65,7 @@ public:
     void afterUpgRauk(int upgrade, int level);
     void afterUpgShopBuff(int buff, int level);
     void afterExSlot(rules::Storage storage);
-    void afterOpenBox(const nlohmann::json& rewards);
+    void afterOpenBox(const std::vector<BoxReward>& rewards);
 
     /// The service has taken the battle checkpoint: its values become the player's.
     void updateBattleData();
@@ -75,7 +74,17 @@ public:
     void updateLeftBtnNewMark();
 
 private:
+    struct Visit;
+
+    /// Null until a visit is fully built.
+    LobbyView* view() const;
+    void build(std::size_t step, bool staged);
+    void enter();
+
     Game& _game;
+    std::unique_ptr<Visit> _visit;
+    LobbyArrival _arrival;
+    LobbyInterface _nowInter = INTER_MAIN;
     bool _tutoFlag = false;
 };
 

@@ -35,6 +35,8 @@ private:
     using Sprite::draw;
     struct Drawing;
 
+    void arm();
+
     Game& _game;
     InGame& _inGame;
     std::unique_ptr<Drawing> _drawing;

@@ -24,7 +24,6 @@ public:
     void init(Script /*script*/, int /*step*/, std::optional<rules::World> /*battleWorld*/ = {}) {}
     void nextStep() {}
     void hide() {}
-    void nextStep() {}
 };
 
 }  // namespace game
