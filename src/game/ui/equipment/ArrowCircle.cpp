@@ -65,7 +65,7 @@ void ArrowCircle::init(EqpPtr item, Mode mode) {
     setVisible(true);
     _item = std::move(item);
     _mode = mode;
-    // UNIT
+    _unit = AniMgr::getInstance().getRauk();
 
     const InGameConst::EqpPos& place = placeOnUnit(_item->type());
     _anchor = place.anchor + (_item->type() == rules::Part::WeaponBack ? BACK_HALF_SHIFT : Point{});

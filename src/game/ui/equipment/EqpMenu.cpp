@@ -24,11 +24,12 @@ enum TabFace { ACTIVE, PRESSED, UP };
 constexpr Point LABEL_CENTRE{100, 35};
 constexpr Point NEW_MARK_AT{120, 13};
 constexpr double NEW_MARK_FPS = 30;
+constexpr double NEW_MARK_SCALE = 0.65;
 
 constexpr Point HINT_LINE_AT{10, 383};
 constexpr Rect HINT_BOX{0, 8, 440, 20};
 constexpr TextStyle HINT_STYLE{
-    .size = 14, .color = 0x00FFFC, .shrink = true, .wrap = false, .glow = Glow{0x0093FF, 1.2, 0.35}};
+    .size = 14, .color = 0x00FFFC, .shrink = true, .wrap = false, .glow = Glow{0x0093FF, 1.2, 0.22}};
 
 /// In the order of `EqpHint`.
 constexpr Text HINTS[] = {
@@ -54,6 +55,7 @@ EqpMenu::EqpMenu() {
         button->setName(look.name);
         addWordImage(*button, Assets::getGame(), look.label, LABEL_CENTRE)->alignPivot();
         newMark = addClip(*button, Assets::getShop(), "newMark", NEW_MARK_AT, NEW_MARK_FPS);
+        newMark->setScale(NEW_MARK_SCALE);
         newMark->setTouchable(false);
         _scope.animate(*newMark);
     }
