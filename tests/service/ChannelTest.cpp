@@ -1,8 +1,5 @@
-#include <thread>
-
-#include <httplib.h>
-
 #include "ServiceTest.h"
+#include "support/StubPeer.h"
 
 namespace test {
 namespace {
@@ -10,18 +7,10 @@ namespace {
 /// Points the channel at a peer that answers as the test tells it to.
 class Channel : public ServiceTest {
 protected:
-    void replyWith(const httplib::Server::Handler& handler) {
-        _peer.Post(".*", handler).set_keep_alive_max_count(1);
-        game::Settings::getInstance().actionHost =
-            fmt::format("http://127.0.0.1:{}", _peer.bind_to_any_port("127.0.0.1"));
-        _thread = std::jthread([this] { _peer.listen_after_bind(); });
-        while (!_peer.is_running()) std::this_thread::yield();
-    }
-    void TearDown() override { _peer.stop(); }
+    void replyWith(const httplib::Server::Handler& handler) { _peer.emplace(handler); }
 
 private:
-    httplib::Server _peer;
-    std::jthread _thread;
+    std::optional<StubPeer> _peer;
 };
 
 constexpr const char* GOOD_ANSWER = R"({"info": {"errcode": "TRUE"}, "result": {}})";

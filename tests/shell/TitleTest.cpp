@@ -1,0 +1,127 @@
+#include "engine/host/Runtime.h"
+#include "game/gameManager/DataMgr.h"
+#include "game/gameManager/SaveMgr.h"
+#include "game/ui/PopMsg.h"
+#include "support/Player.h"
+#include "support/StubPeer.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+std::optional<Msg> shownMessage() {
+    return PopMsg::getInstance().shown();
+}
+
+/// The start controls that the title offers once it has had time to decide.
+std::vector<std::string> startControls(Player& player) {
+    player.wait(6s).waitUntil("a start control", [&] {
+        return player.find("newBtn") || player.find("continueBtn") || player.find("touchTxt");
+    });
+    std::vector<std::string> offered;
+    for (const char* name : {"newBtn", "continueBtn", "touchTxt"})
+        if (player.find(name)) offered.push_back(name);
+    return offered;
+}
+
+Player atNicknameEntry() {
+    return std::move(Player::atLaunch().tap("newBtn").wait(0.4s));
+}
+
+TEST(Title, ANewPlayerGetsAnAccountAndFindsItAgain) {
+    Player player = Player::atLaunch();
+    EXPECT_THAT(startControls(player), ElementsAre("newBtn"));
+    player.tap("moreBtn").wait(0.5s);
+    EXPECT_THAT(player.openedLinks(), ElementsAre(EndsWith("/?LANG=en")));
+
+    player.tap("newBtn").wait(0.4s).tap("inputBtn").type("<b>펠라ゴルンabcdefg");
+    EXPECT_TRUE(player.sees("<b>펠라ゴルンabcd"));
+    player.tap("okBtn").waitForScreen(Screen::Movie);
+    EXPECT_EQ(player.account().nick, "<b>펠라ゴルンabcd");
+    EXPECT_THAT(startControls(player.relaunch()), ElementsAre("touchTxt"));
+
+    std::filesystem::remove(player.dataDir() / "com.vux.rauk.custno");
+    EXPECT_THAT(startControls(player.relaunch()), ElementsAre("continueBtn"));
+    player.tap("continueBtn").waitForScreen(Screen::Movie);
+    EXPECT_THAT(startControls(player.relaunch()), ElementsAre("touchTxt"));
+}
+
+TEST(Title, AnErasedNicknameIsNotSent) {
+    Player player = atNicknameEntry();
+    player.tap("inputTxt").type("a").tapAt({10, 10}).tap("inputTxt");
+    engine::Runtime::getInstance().onErase.emit();
+    // Offline, any request would end in a message.
+    player.setOnline(false).tap("okBtn").waitForAnswer();
+    EXPECT_EQ(shownMessage(), std::nullopt);
+}
+
+TEST(Title, ARefusedNicknameCanBeSentAgainButAnAcceptedOneCannot) {
+    Player player = atNicknameEntry();
+    const auto peer = StubPeer::refusing("E9001");
+    player.tap("inputBtn").type("Rex").tap("okBtn").waitForAnswer();
+    EXPECT_EQ(SaveMgr::getInstance().getCustno(), std::nullopt);
+
+    player.setOnline(true).tap("okBtn").waitForAnswer().setOnline(false);
+    if (player.canTap("okBtn")) player.tap("okBtn").waitForAnswer();
+    EXPECT_EQ(shownMessage(), std::nullopt);
+    EXPECT_EQ(player.account().nick, "Rex");
+}
+
+TEST(Title, WithoutTheServiceItSaysSoAndQuits) {
+    Player player = Player::atLaunch();
+    player.setOnline(false).waitUntil("a message", [] { return shownMessage().has_value(); });
+    EXPECT_TRUE(player.sees("Network condition is bad."));
+    EXPECT_TRUE(player.tap("okBtn").hasQuit());
+}
+
+TEST(Title, AnOddAnswerNeverLeavesItWithoutAControl) {
+    {
+        Player lookingUp = Player::atLaunch();
+        const auto peer = StubPeer::refusing("E9001");
+        lookingUp.waitUntil("a message", [] { return shownMessage().has_value(); });
+        EXPECT_EQ(shownMessage(), Msg::NetworkErrExit);
+    }
+    Player loggingIn = Player::withAccount();
+    const auto peer = StubPeer::refusing("E9001");
+    loggingIn.wait(6s).tapAt({400, 250}).waitForAnswer();
+    EXPECT_EQ(shownMessage(), Msg::NetworkErrExit);
+    EXPECT_TRUE(SaveMgr::getInstance().loadCustnoLocal());
+}
+
+TEST(Title, AnAccountThatTheServiceDoesNotKnowIsForgotten) {
+    Player player = Player::withAccount({.worn = {"HB11"}});
+    const auto peer = StubPeer::refusing("E1001");
+    player.wait(6s).tapAt({400, 250}).waitForAnswer();
+    EXPECT_EQ(shownMessage(), Msg::ErrCustnoExit);
+    EXPECT_FALSE(SaveMgr::getInstance().loadCustnoLocal());
+    EXPECT_FALSE(SaveMgr::getInstance().loadEqpLocal());
+}
+
+TEST(Title, AnOutdatedGameOnlyLeadsToTheStore) {
+    Player player = Player::withAccount({.config = {.newestVersion = 99}});
+    player.wait(6s).tap("okBtn").wait(0.5s).tapAt({60, 250}).wait(6s);
+    EXPECT_THAT(player.openedLinks(), ElementsAre("market://details?id=air.com.vux.rauk005"));
+    EXPECT_EQ(shownMessage(), Msg::VerErr);
+    EXPECT_EQ(player.game().getNowScreen(), Screen::Intro);
+}
+
+TEST(Title, LoggingOutKeepsTheAccountAndResettingDoesNot) {
+    Player player = Player::inLobby({.gold = 4321});
+    showMessage(Msg::ConfirmLogout);
+    player.tap("okBtn").waitForScreen(Screen::Intro);
+    EXPECT_THAT(startControls(player), ElementsAre("continueBtn"));
+    player.tap("continueBtn").waitForScreen(Screen::Game).wait(2s).waitForAnswer();
+    EXPECT_EQ(DataMgr::getInstance().getGold(), 4321);
+
+    showMessage(Msg::ConfirmReset1);
+    player.tap("okBtn").waitForAnswer();
+    EXPECT_EQ(player.account().gold, 4321);
+    player.tap("okBtn").waitForScreen(Screen::Intro);
+    EXPECT_THAT(startControls(player), ElementsAre("newBtn"));
+}
+
+}  // namespace
+}  // namespace test
