@@ -145,6 +145,21 @@ TEST(Requests, ACheckpointOutlivesALostConnectionButNotARefusal) {
     EXPECT_EQ(player.account().gold, 1300);
 }
 
+TEST(Requests, TheTimeMachineTakesTheBattlesLootAndLeavesNothingEquipped) {
+    Player player = Player::inBattle({.stage = 15, .worn = {"HB11"}});
+    data().setGold(2345);
+    SaveMgr::getInstance().saveBattleLocal();
+    connection().timemachineUser();
+    player.waitForAnswer();
+    EXPECT_FALSE(SaveMgr::getInstance().isBattleLocal() || data().getMyHead());
+    EXPECT_TRUE(player.sees("Clear quest!!"));
+
+    player.waitForScreen(Screen::Game).waitForAnswer();
+    const service::Account account = player.account();
+    EXPECT_EQ(std::tuple(account.stage, account.gold, account.energy), std::tuple(0, 2345, 30));
+    EXPECT_EQ(std::tuple(data().myNowStage0, data().getGold(), data().getEnergy()), std::tuple(0, 2345, 30));
+}
+
 TEST(Requests, TheRewardForRatingArrivesWithTheNextPoll) {
     Player player = Player::inLobby();
     showMessage(Msg::ShopFreeGoogle);
