@@ -17,6 +17,11 @@ class EndOfRun : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// Mesa keeps a few kB past its own unloading; only that library's leaks are excused.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libgallium\n";
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     testing::InitGoogleMock(&argc, argv);
