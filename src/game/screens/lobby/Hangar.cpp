@@ -17,6 +17,7 @@ using engine::ParticleSystem;
 constexpr double ROOM_SCALE = 1.12;
 /// High enough that the camera never looks over the roof.
 constexpr double ROOM_TOP = -480;
+constexpr int DIMMED = 0x55508C;
 constexpr Point UNIT_AT{0, 60};
 constexpr Point MOTES_AT{0, 50};
 constexpr Point CHEST_AT{0, 90};
@@ -32,10 +33,10 @@ constexpr double EXIT_X = 1000;
 Hangar::Hangar() {
     setName("hangar");
     setTouchable(false);
-    const auto room = addImage(*this, Assets::getGame(), "GameBg");
-    room->setScale(ROOM_SCALE);
-    room->setPosition(-room->width() / 2, ROOM_TOP);
-    room->setBlendMode(BlendMode::Opaque);
+    _room = addImage(*this, Assets::getGame(), "GameBg");
+    _room->setScale(ROOM_SCALE);
+    _room->setPosition(-_room->width() / 2, ROOM_TOP);
+    _room->setBlendMode(BlendMode::Opaque);
 }
 
 void Hangar::addChest() {
@@ -66,6 +67,10 @@ void Hangar::admit(std::shared_ptr<RaukAni> unit) {
     _unit->init();
     _unit->ani(AniMgr::ANI_ACT);
     _floorMotes->start();
+}
+
+void Hangar::dimLights(bool dimmed) {
+    _room->setTint(dimmed ? Color(DIMMED) : Color());
 }
 
 void Hangar::sendOff() {

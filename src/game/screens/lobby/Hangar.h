@@ -23,6 +23,8 @@ public:
     /// Puts the unit on the turntable, in its entrance pose.
     void admit(std::shared_ptr<RaukAni> unit);
 
+    /// The lights go down for a reveal, so that its glow stands out.
+    void dimLights(bool dimmed);
     /// The unit leaves for the battle: at a slide in full armour, otherwise on foot.
     void sendOff();
 
@@ -35,6 +37,7 @@ public:
 
 private:
     LobbyCamera _camera{*this};
+    std::shared_ptr<Image> _room;
     std::shared_ptr<engine::SkeletonAnimation> _chest;
     std::shared_ptr<DrawBgLight> _gradeGlow;
     std::shared_ptr<ArrowCircle> _itemDisplay;

@@ -76,6 +76,7 @@ void LobbyView::beginReveal() {
     game.hideTopInter(false);
     hangar->camera().moveTo(CameraPos::POS_DRAW);
     hangar->unit().setVisible(false);
+    hangar->dimLights(true);
     title->setY(TITLE_Y);
     title->setAlpha(1);
 }
@@ -94,6 +95,7 @@ void LobbyView::endReveal() {
     game.showTopInter(true);
     lightMask->hide();
     upgradeNews->hide();
+    hangar->dimLights(false);
     hangar->chest().setVisible(false);
     hangar->gradeGlow().hide();
     hangar->itemDisplay().destroy();
