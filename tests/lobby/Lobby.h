@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Mixer.h"
+#include "equipment/Inventory.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/manager/Sounds.h"
 #include "game/screens/InGame.h"
-#include "game/ui/PopMsg.h"
 #include "support/Player.h"
 
 namespace test {
@@ -21,10 +21,6 @@ inline game::LobbyInterface interfaceOf(const Player& player) {
 
 inline game::DataMgr& data() {
     return game::DataMgr::getInstance();
-}
-
-inline std::optional<game::Msg> message() {
-    return game::PopMsg::getInstance().shown();
 }
 
 inline int timesHeard(game::SoundClip clip) {
