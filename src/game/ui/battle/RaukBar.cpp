@@ -12,6 +12,8 @@ namespace {
 
 constexpr double STA_TRAVEL = 270;
 constexpr double EXP_TRAVEL = 279;
+/// How far the round portrait reaches to the left of its place and above it.
+constexpr Point PORTRAIT_OVERHANG{5, 17};
 
 /// Slides a strip out of the left end of its trough by what is missing.
 void fill(CroppedImage& strip, double travel, double share) {
@@ -30,7 +32,7 @@ RaukBar::RaukBar(const BatRaukAni& rauk) : _rauk(rauk) {
     _sta = place<NumObj>({82, 1}, 6, NumObj::BBSS, false, NumObj::RIGNT);
     addImage(*this, atlas, "staSlash", {138, 1});
     _maxSta = place<NumObj>({148, 1}, 6, NumObj::BBSS, false, NumObj::LEFT);
-    addImage(*this, atlas, "raukIcon", {-6, -33});
+    addImage(*this, atlas, "raukIcon", {-6, -33})->setPivot(PORTRAIT_OVERHANG.x, PORTRAIT_OVERHANG.y);
     _level = place<NumObj>({38, -34}, 2, NumObj::BYB, false, NumObj::LEFT);
 
     _staStrip->setName("raukLifeBar");

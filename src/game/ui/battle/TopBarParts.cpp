@@ -83,6 +83,7 @@ BuffIcon::BuffIcon()
     : _picture(addClip(*this, Assets::getBattle(), "buffIcon")),
       _minutes(place<NumObj>({1, 33}, 2, NumObj::BBSS)),
       _seconds(place<NumObj>({19, 33}, 2, NumObj::BBSS)) {
+    addImage(*this, Assets::getBattle(), "buffColon", {21, 37});
     _minutes->setName("buffMinutes");
     _seconds->setName("buffSeconds");
     setTouchable(false);
