@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include <charconv>
-
 #include "game/Game.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/EqpMgr.h"
@@ -63,16 +61,14 @@ UpgradeSuccess successOf(std::string_view mode) {
     return mode == "GREAT" ? UpgradeSuccess::GREAT : mode == "GOOD" ? UpgradeSuccess::GOOD : UpgradeSuccess::NORMAL;
 }
 
-/// An item row, which joins the owned lists, or a text such as "g500". What cannot be read is worth nothing.
+/// An item row, which joins the owned lists, or a text such as "g500". What cannot be read becomes a null item.
 BoxReward takeBoxReward(const nlohmann::json& entry) {
-    if (entry.is_object())
-        if (EqpPtr item = EqpMgr::getInstance().inputBuyEqp(entry)) return item;
-    rules::Price reward;
-    const std::string text = entry.is_string() ? entry.get<std::string>() : "";
-    if (const auto currency = rules::parseCurrency(text[0])) {
-        reward.currency = *currency;
-        std::from_chars(text.data() + 1, text.data() + text.size(), reward.amount);
-    }
+    if (!entry.is_string()) return EqpMgr::getInstance().inputBuyEqp(entry);
+    const std::string text = entry.get<std::string>();
+    const auto currency = rules::parseCurrency(text[0]);
+    if (!currency) return EqpPtr{};
+    rules::Price reward{*currency};
+    std::from_chars(text.data() + 1, text.data() + text.size(), reward.amount);
     return reward;
 }
 

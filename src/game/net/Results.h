@@ -10,6 +10,7 @@
 namespace game {
 
 /// What one supply chest held: an amount of a currency, or an item that is already in the owned lists.
+/// A null item stands for an entry that could not be read.
 using BoxReward = std::variant<rules::Price, EqpPtr>;
 
 /// Today's check-in.

@@ -8,10 +8,10 @@ namespace game {
 
 /// The hints of the overlay between screens.
 inline constexpr std::array<Text, 29> LOADING_TIPS{{
-    {"적이 버겁다면 연구소에서 펠라곤의 공격력, 방어력, 체력을 올려 보세요.",
+    {"적이 버겁다면 연구실에서 펠라고른의 공격력, 방어력, 체력을 올려 보세요.",
      "Hit a wall? Raise Pelagorn's attack, defense and stamina in Research.",
      "敵が手ごわい時は、研究でペラゴンの攻撃力・防御力・体力を上げよう。"},
-    {"연구소에서 고기를 강화하면 한 입에 회복하는 체력이 늘어납니다.",
+    {"연구실에서 고기를 강화하면 한 입에 회복하는 체력이 늘어납니다.",
      "Upgrade meat in Research and every bite restores more stamina.",
      "研究で肉を強化すると、ひと口で回復する体力が増える。"},
     {"필살기는 연구할수록 더 강력해집니다.", "Special skills hit harder with each level of research.",

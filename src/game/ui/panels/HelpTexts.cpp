@@ -8,7 +8,7 @@ constexpr HelpSection SECTIONS[]{
      {"브론탁은 전투에서 경험치를 얻어 스스로 성장합니다.\n"
       "연구실에서 연구를 하고 장비 화면에서 새 갑옷을 입히면 더욱 강해집니다.",
       "Your Brontak gains experience in battle and levels up by itself.\n"
-      "Research in the Lab and new armor from the Equipment screen make it stronger still.",
+      "Research in the Lab and new armor from the Equipment screen make it stronger.",
       "ブロンタクは戦闘で経験値を得て、ひとりでに成長します。\n"
       "研究室で研究を進め、装備画面で新しい鎧を着せると、さらに強くなります。"}},
     {{"보조무기", "Sub-weapon", "武器"},

@@ -16,8 +16,8 @@ constexpr std::array<Text, PopAttendSlot::CYCLE_DAYS> EXTRAS{{
 constexpr Text DAY{"{}일", "{}days", "{}日"};
 constexpr Text JEWELS{"{}보석", "{}crystal", "{}宝石"};
 
-constexpr Rect DAY_BOX{10, 5, 80, 30};
-constexpr Rect AMOUNT_BOX{10, 58, 80, 30};
+constexpr Rect DAY_BOX{13, 5, 77, 28};
+constexpr Rect AMOUNT_BOX{12, 59, 76, 30};
 constexpr Color DIMMED{0.6, 0.6, 0.6};
 constexpr Seconds FLASH_TIME = 1.1s;
 

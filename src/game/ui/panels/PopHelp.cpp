@@ -13,7 +13,7 @@ constexpr Point VIEW_AT{88, 123};
 constexpr Rect VIEW{0, 0, 626, 232};
 constexpr double FONT_SIZE = 16;
 constexpr double LINE_GAP = 5;
-constexpr double BLANK_LINE = 24;
+constexpr double SECTION_GAP = 15;
 constexpr TextStyle TITLE{.size = FONT_SIZE, .color = 0x00DEFF, .grow = true};
 constexpr TextStyle BODY{.size = FONT_SIZE, .align = Align::Left, .grow = true, .lineGap = LINE_GAP};
 
@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> typesetHelp() {
     double y = 0;
     for (const HelpSection& section : helpSections()) {
         y += addText(*page, {0, y, VIEW.width, 0}, TITLE, section.title.get())->height() + LINE_GAP;
-        y += addText(*page, {0, y, VIEW.width, 0}, BODY, section.body.get())->height() + BLANK_LINE;
+        y += addText(*page, {0, y, VIEW.width, 0}, BODY, section.body.get())->height() + SECTION_GAP;
     }
     // Takes the drags, also between the paragraphs.
     page->add<Quad>(VIEW.width, y, Color{}, 0);

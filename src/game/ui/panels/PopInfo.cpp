@@ -32,6 +32,7 @@ constexpr Size FIELD{200, 30};
 constexpr Point LABELS_AT{193, 210};
 constexpr Point PORTRAIT_AT{190, 115};
 constexpr Point CAPTION_AT{9, 68};
+constexpr Point NAME_PLATE_AT{293, 115};
 constexpr Rect NAME_BOX{310, 135, FIELD.width, FIELD.height};
 /// By then the transition overlay hides the panel.
 constexpr Seconds BEFORE_LEAVING = 0.2s;
@@ -43,6 +44,7 @@ public:
     Card(PopInfo& panel, Sprite& board) : _panel(panel) {
         const TextureAtlas& atlas = Assets::getPopupGame();
         addWordImage(board, atlas, "infoTxt", LABELS_AT);
+        addWordImage(board, atlas, "infoNameBg", NAME_PLATE_AT);
         _thumbBtn = addButton(board, atlas, "setupThumb", PORTRAIT_AT);
         addWordImage(*_thumbBtn, atlas, "setupThumbTxt", CAPTION_AT);
         _okBtn = addCloseButton(board);

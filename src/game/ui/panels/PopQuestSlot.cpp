@@ -8,16 +8,19 @@
 namespace game {
 namespace {
 
+constexpr Color INK = 0x1B1638;
+
 struct StateLook {
     Text word;
     std::string_view color;
+    Color rim = INK;
 };
 
 /// By `rules::QuestState`.
 constexpr std::array<StateLook, 3> LOOKS{{
     {{"클리어보상", "Clear reward", "補償"}, "#FFFFFF"},
     {{"보상받기", "Receive", "補償受ける"}, "#33FF00"},
-    {{"완료", "Complete", "完了"}, "#FF0000"},
+    {{"완료", "Complete", "完了"}, "#FF0000", 0xFFF8E6},
 }};
 
 constexpr Point BUTTON_AT{270, 3};
@@ -28,7 +31,7 @@ constexpr double ICON_SCALE = 0.9;
 constexpr Rect TITLE_BOX{46, 16, 230, 28};
 constexpr Rect BUTTON_BOX{280, 12, 135, 34};
 constexpr double IDLE_ALPHA = 0.5;
-constexpr Glow INK{0x1B1638, 1.2};
+constexpr double RIM_WIDTH = 1.3;
 
 }  // namespace
 
@@ -45,8 +48,8 @@ PopQuestSlot::PopQuestSlot() {
     _priceMark = addClip(*this, atlas, "priceMarkS", ICON_AT);
     _priceMark->setScale(ICON_SCALE);
     _priceMark->setTouchable(false);
-    _txt = addText(*this, TITLE_BOX, {.size = 16, .shrink = true, .glow = INK});
-    _btnTxt = addText(*this, BUTTON_BOX, {.size = 14, .shrink = true, .glow = INK});
+    _txt = addText(*this, TITLE_BOX, {.size = 16, .shrink = true, .glow = Glow{INK, RIM_WIDTH}});
+    _btnTxt = addText(*this, BUTTON_BOX, {});
 }
 
 void PopQuestSlot::init(QuestId quest) {
@@ -63,6 +66,7 @@ void PopQuestSlot::init(QuestId quest) {
         currency = reward->currency();
         words += "<br>" + (currency ? std::to_string(reward->amount) : rewardText(*reward));
     }
+    _btnTxt->setStyle({.size = 14, .shrink = true, .glow = Glow{look.rim, RIM_WIDTH}});
     _btnTxt->setHtml(words);
     _priceMark->setVisible(currency.has_value());
     if (currency) _priceMark->setFrame(static_cast<int>(*currency));
