@@ -20,6 +20,7 @@ public:
     void initItemShip();
     /// One frame of the wait for it.
     void countDown();
+    void showItemShip();
     /// One frame of its flight.
     void fly();
     void hideItemShip();
@@ -29,7 +30,6 @@ public:
     void actItemShip();
 
 private:
-    void showItemShip();
     void onTap();
     void payOut(Item item);
     void startBuff(Item item);
