@@ -180,6 +180,16 @@ TEST(Enhance, TheGainSurvivesARestart) {
     EXPECT_EQ(DataMgr::getInstance().getGold(), 960);
 }
 
+TEST(Enhance, SpeaksEveryLanguage) {
+    constexpr Text COUNT{"(1개. EXP: 1100)", "(1num. EXP: 1100)", "(1個. EXP: 1100)"};
+    for (const Lang lang : {Lang::Ko, Lang::Ja}) {
+        Player player = inEquipment({.lang = lang, .items = {"WS13", "WS22"}, .worn = {"WD11"}});
+        tapItem(tapItem(player.tap("weaTab"), "WS13").tap("upgBtn"), "WS22");
+        EXPECT_TRUE(player.sees(COUNT.get()));
+        player.tap("cancelBtn");
+    }
+}
+
 TEST(Enhance, AnItemAtTheTopLevelIsRefused) {
     Player player = inEquipment({.account = [](service::Account& account) { account.items[0].exp = 9'999'999; }});
     player.tap("eqpCell0");

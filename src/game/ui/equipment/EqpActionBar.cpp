@@ -11,7 +11,7 @@ namespace {
 constexpr Point BACKGROUND_AT{485, 410};
 constexpr Point LEFT_PLACE{478, 414};
 constexpr Point RIGHT_PLACE{582, 414};
-constexpr Point COUNTER_AT{685, 414};
+constexpr Point COUNTER_AT{685, 419};
 constexpr Point EMPTY_PLACES[] = {{477, 414}, {581, 414}};
 
 }  // namespace

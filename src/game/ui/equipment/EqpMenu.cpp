@@ -22,7 +22,7 @@ constexpr TabLook TABS[] = {
 };
 enum TabFace { ACTIVE, PRESSED, UP };
 constexpr Point LABEL_CENTRE{100, 35};
-constexpr Point NEW_MARK_AT{120, 13};
+constexpr Point NEW_MARK_AT{134, 17};
 constexpr double NEW_MARK_FPS = 30;
 constexpr double NEW_MARK_SCALE = 0.65;
 

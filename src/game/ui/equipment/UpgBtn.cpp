@@ -31,7 +31,7 @@ constexpr std::array<Look, UpgBtn::KINDS.size()> LOOKS{{
     {"removeBtn", RED, {"장비 해제", "Unequip", "装備解除"}},
 }};
 
-constexpr Rect LABEL_BOX{13, 22, 86, 20};
+constexpr Rect LABEL_BOX{15, 22, 80, 20};
 constexpr double PRICED_LABEL_Y = 10;
 constexpr Point GOLD_MARK_AT{19, 29};
 constexpr Rect PRICE_BOX{40, 32, 60, 20};
