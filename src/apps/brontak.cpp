@@ -32,8 +32,10 @@ engine::Window::Options windowOptions(const Flags& flags) {
     engine::Window::Options options{.title = "Brontak", .fullscreen = flags.fullscreen};
     char extra = 0;
     if (std::sscanf(flags.size.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
-        std::min(options.width, options.height) < SMALLEST_SIDE || std::max(options.width, options.height) > LARGEST_SIDE)
-        throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}, not {}", SMALLEST_SIDE, LARGEST_SIDE, flags.size));
+        std::min(options.width, options.height) < SMALLEST_SIDE ||
+        std::max(options.width, options.height) > LARGEST_SIDE)
+        throw std::runtime_error(
+            fmt::format("--size takes WxH, each from {} to {}, not {}", SMALLEST_SIDE, LARGEST_SIDE, flags.size));
     return options;
 }
 
@@ -64,7 +66,7 @@ void play(const Flags& flags) {
     engine::Host host(window);
     const EndOfRun endOfRun;
     engine::Mixer::getInstance().openDevice();
-    const game::Main game;
+    game::Main game;
     host.run();
 }
 

@@ -60,7 +60,8 @@ Main::Main() {
     settings.askAdId([](std::string id) { AD_ID = std::move(id); });
     AdMgr::getInstance().preLoad();
     showLogo();
-    Stage::getInstance().overlay().place<PopExit>({std::floor(STAGE_FULL_WIDTH / 2.0), std::floor(STAGE_FULL_HEIGHT / 2.0)}, *this);
+    Stage::getInstance().overlay().place<PopExit>(
+        {std::floor(STAGE_FULL_WIDTH / 2.0), std::floor(STAGE_FULL_HEIGHT / 2.0)}, *this);
     SoundMgr::getInstance().init();
     _scope.after(BEFORE_GAME, [this] { createGame(); });
     _scope.after(LOGO_TIME, [this] { startGame(); });
@@ -86,6 +87,7 @@ void Main::createGame() {
     runtime.onDeactivate.connect(_scope, [this] { deactivate(); });
     runtime.onActivate.connect(_scope, [this] { activate(); });
     _game = Stage::getInstance().content().add<Game>(*this);
+    if (!runtime.active()) deactivate();
     // Asked for now, so that the title's pictures are decoded while the logo still shows.
     Assets::getIntro();
 }

@@ -100,6 +100,17 @@ TEST(Title, AnAccountThatTheServiceDoesNotKnowIsForgotten) {
     EXPECT_FALSE(SaveMgr::getInstance().loadEqpLocal());
 }
 
+TEST(Title, AnAccountThatWasResetOnTheServiceLosesItsLocalFiles) {
+    Player player = Player::withAccount();
+    SaveMgr::getInstance().saveOptionLocal({.music = false});
+    const StubPeer peer([](const httplib::Request&, httplib::Response& response) {
+        response.body = R"({"info": {"errcode": "TRUE"}, "result": {"user_info": {"reset_flag": "Y"}}})";
+    });
+    player.wait(6s).tapAt({400, 250}).waitForAnswer();
+    EXPECT_FALSE(SaveMgr::getInstance().loadOptionLocal());
+    EXPECT_TRUE(SaveMgr::getInstance().loadCustnoLocal());
+}
+
 TEST(Title, AnOutdatedGameOnlyLeadsToTheStore) {
     Player player = Player::withAccount({.config = {.newestVersion = 99}});
     player.wait(6s).tap("okBtn").wait(0.5s).tapAt({60, 250}).wait(6s);

@@ -28,6 +28,7 @@ InterLoading::InterLoading() {
     _arrow = add<BusySpinner>();
     _percent = addText(*this, centred(PERCENT_BOX), {.size = 16, .shrink = true, .wrap = false});
     _tip = addText(*this, centred(TIP_BOX), {.size = 16, .align = Align::Left, .valign = VAlign::Top, .shrink = true});
+    _tip->setName("tipTxt");
     setVisible(false);
 }
 
