@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include <CLI/CLI.hpp>
@@ -9,12 +10,19 @@
 #include "engine/host/Host.h"
 #include "game/Main.h"
 #include "game/Settings.h"
+#include "game/util/EncDec.h"
 #include "service/Service.h"
 
 namespace {
 
 constexpr int SMALLEST_SIDE = 240;
 constexpr int LARGEST_SIDE = 8192;
+
+// Not a flag, because other users can see a command line.
+constexpr const char* CIPHER_KEY_VARIABLE = "BRONTAK_CIPHER_KEY";
+constexpr const char* ENVIRONMENT_HELP = R"(Environment:
+  {:<28}Key that enciphers the account file, in place of the built-in one:
+                              Latin letters and digits. A file needs the key that wrote it.)";
 
 struct Flags {
     std::string size = "1280x720";
@@ -46,6 +54,14 @@ void chooseFolders(const Flags& flags, game::Settings& settings) {
     engine::requireWritableFolder(settings.dataDir);
 }
 
+void chooseCipherKey(game::Settings& settings) {
+    const char* key = std::getenv(CIPHER_KEY_VARIABLE);
+    if (!key) return;
+    if (!game::EncDec::isValidKey(key))
+        throw std::runtime_error(fmt::format("{} takes one or more Latin letters and digits", CIPHER_KEY_VARIABLE));
+    settings.cipherKey = key;
+}
+
 std::string checkedServiceUrl(std::string url) {
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         throw std::runtime_error("--service takes an http:// or https:// address, not " + url);
@@ -56,6 +72,7 @@ std::string checkedServiceUrl(std::string url) {
 void play(const Flags& flags) {
     const auto window = windowOptions(flags);
     game::Settings& settings = game::Settings::getInstance();
+    chooseCipherKey(settings);
     chooseFolders(flags, settings);
     settings.locale = engine::localeName();
 
@@ -80,6 +97,7 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
     app.add_option("--data-dir", flags.dataDir, "Keep saves and caches in this folder")->type_name("DIR");
     app.add_option("--service", flags.service, "Play against this web service, not the built-in one")->type_name("URL");
+    app.footer(fmt::format(ENVIRONMENT_HELP, CIPHER_KEY_VARIABLE));
 
     try {
         app.parse(argc, argv);

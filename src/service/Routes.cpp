@@ -24,6 +24,7 @@ constexpr std::size_t MAX_BODY_BYTES = 8192;
 constexpr int NO_CONTENT = 204;
 constexpr int BAD_REQUEST = 400;
 constexpr int LENGTH_REQUIRED = 411;
+constexpr int RANGE_NOT_SATISFIABLE = 416;
 constexpr int SERVER_ERROR = 500;
 
 /// The record in the form's one field; anything but a record when that is missing or no JSON.
@@ -42,8 +43,13 @@ void send(Response& response, const json& answer) {
     response.set_content(answer.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
-/// Chunked and compressed bodies would slip past the size limit, and the game sends neither.
-Handled refuseUnboundedBody(const Request& request, Response& response) {
+/// Chunked and compressed bodies would slip past the size limit, and a list of ranges can ask for thousands of copies
+/// of one picture. The game sends none of them.
+Handled refuseUnbounded(const Request& request, Response& response) {
+    if (request.ranges.size() > 1) {
+        response.status = RANGE_NOT_SATISFIABLE;
+        return Handled::Handled;
+    }
     const bool reads = request.method == "GET" || request.method == "HEAD";
     const bool encoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
     if (!encoded && (reads || request.has_header("Content-Length"))) return Handled::Unhandled;
@@ -74,7 +80,7 @@ void mountPictures(httplib::Server& server, const std::filesystem::path& folder)
 
 void addRoutes(httplib::Server& server, Actions& actions, const Config& config) {
     server.set_payload_max_length(MAX_BODY_BYTES);
-    server.set_pre_routing_handler(refuseUnboundedBody);
+    server.set_pre_routing_handler(refuseUnbounded);
     server.set_exception_handler(reportFailure);
     mountPictures(server, config.pictureFolder);
 

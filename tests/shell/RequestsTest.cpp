@@ -147,8 +147,9 @@ TEST(Requests, ACheckpointOutlivesALostConnectionButNotARefusal) {
 
 TEST(Requests, TheTimeMachineTakesTheBattlesLootAndLeavesNothingEquipped) {
     Player player = Player::inBattle({.stage = 15, .worn = {"HB11"}});
-    data().setGold(2345);
     SaveMgr::getInstance().saveBattleLocal();
+    data().setGold(2345);
+    data().myMaxDamage = 5000;
     connection().timemachineUser();
     player.waitForAnswer();
     EXPECT_FALSE(SaveMgr::getInstance().isBattleLocal() || data().getMyHead());
@@ -157,6 +158,7 @@ TEST(Requests, TheTimeMachineTakesTheBattlesLootAndLeavesNothingEquipped) {
     player.waitForScreen(Screen::Game).waitForAnswer();
     const service::Account account = player.account();
     EXPECT_EQ(std::tuple(account.stage, account.gold, account.energy), std::tuple(0, 2345, 30));
+    EXPECT_EQ(account.bestDamage, 5000) << "a record set after the last checkpoint";
     EXPECT_EQ(std::tuple(data().myNowStage0, data().getGold(), data().getEnergy()), std::tuple(0, 2345, 30));
 }
 
@@ -170,6 +172,15 @@ TEST(Requests, TheRewardForRatingArrivesWithTheNextPoll) {
     EXPECT_FALSE(player.game().isBusy());
     player.waitForAnswer();
     EXPECT_EQ(data().getJewel(), 50);
+}
+
+TEST(Requests, JewelsThatArriveDuringABattleJoinItsLootAndItsCheckpoint) {
+    Player player = Player::inBattle({.jewels = 100});
+    player.service().editAccount(player.custno(), [](service::Account& account) { account.waitingJewels = 50; });
+    data().incJewel(3);
+    SaveMgr::getInstance().saveBattleLocal();
+    connection().getUpJewel();
+    EXPECT_EQ(player.waitForAnswer().restartGame().account().jewels, 153);
 }
 
 }  // namespace

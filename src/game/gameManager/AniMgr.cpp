@@ -42,7 +42,8 @@ void AniMgr::destroyRauk() {
 
 const std::shared_ptr<CharAni>& AniMgr::getChar(Pilot pilot) {
     std::shared_ptr<CharAni>& character = _pilots[static_cast<std::size_t>(pilot)];
-    if (!character) character = std::make_shared<CharAni>(soleMemberOf(pilot == Pilot::CHAR_BOY ? "Boy" : "Girl"), pilot);
+    if (!character)
+        character = std::make_shared<CharAni>(soleMemberOf(pilot == Pilot::CHAR_BOY ? "Boy" : "Girl"), pilot);
     return character;
 }
 
@@ -76,7 +77,7 @@ AniMgr::Skeleton AniMgr::makeShot(int kind) {
 SkeletonAtlas& AniMgr::bossAtlas() {
     const rules::World world = StageMgr::getInstance().getStageType();
     if (!_bossAtlas || world != _bossWorld) {
-        const char letter = static_cast<char>('A' + static_cast<int>(world));
+        const char letter = rules::letterOf(world);
         _bossAtlas.emplace(fmt::format("BossAtlas{}", letter), fmt::format("BossAtlasTexture{}", letter));
         _bossWorld = world;
     }

@@ -160,6 +160,8 @@ void ConnectMgr::saveBattleData(std::function<void()> then) {
 }
 
 void ConnectMgr::timemachineUser() {
+    // The answer replaces the whole state, so the records set since the last kill must go along.
+    SaveMgr::getInstance().saveBattleLocal();
     _session->ask("timemachine", {{"nstage", DataMgr::getInstance().myNowStage0}, {"dat", checkpoint()}},
                   answers::timemachine);
 }

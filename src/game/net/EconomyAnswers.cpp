@@ -128,13 +128,12 @@ void upgEqp(Game& game, const Answer& answer) {
 }
 
 void exSlot(Game& game, const Answer& answer) {
-    constexpr std::array QUEST_BY_STORAGE{QuestMgr::QUEST_SLOT_EQP, QuestMgr::QUEST_SLOT_WEA, QuestMgr::QUEST_SLOT_BOX};
     if (!answer.ok()) return refusePurchase(answer, {{"E1001", Msg::NotEnoughJewel, {{Jewel, "jewel"}}}});
     takeTotal(answer, Jewel, "jewel");
     if (const auto storage = rules::parseStorage(answer.text("slot_type"))) {
         int& capacity = DataMgr::getInstance().capacity(*storage);
         capacity += rules::ruleOf(*storage).step;
-        QuestMgr::getInstance().chkQuest(QUEST_BY_STORAGE[rules::indexOf(*storage)], capacity, true);
+        QuestMgr::getInstance().chkQuest(rules::questGroupOf(*storage), capacity, true);
         game.getScreen<InGame>().afterExSlot(*storage);
     }
     showMessage(Msg::ExSlotComp);

@@ -24,10 +24,17 @@ namespace {
 using enum rules::Currency;
 
 constexpr Refusal QUEST_NOT_DUE{"E2001", Msg::NetworkErrContinue};
-constexpr int REWARD_SPEED_BUFF_SECONDS = 600;
 
 void receiveItems(const nlohmann::json& rows) {
     for (const nlohmann::json& row : rows) EqpMgr::getInstance().inputBuyEqp(row);
+}
+
+/// The service's total lacks this battle's loot, and the checkpoint is going to replace it: the jewels go in there.
+void addJewelsToBattle(int jewels) {
+    if (jewels <= 0) return;
+    DataMgr::getInstance().incJewel(jewels);
+    DataMgr::getInstance().incBattleJewel(jewels);
+    SaveMgr::getInstance().saveBattleLocal();
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ void questReward(Game& game, const Answer& answer) {
     takeTotalsAndCoupons(answer);
     if (group) QuestMgr::getInstance().afterGetReward(*group, index);
     if (answer.integer("sp1") > 0) receiveItems(answer.list("ret_eqp"));
-    if (answer.integer("sp2") > 0) BuffMgr::getInstance().actBuffEff(BuffMgr::BUFF_SPEED, REWARD_SPEED_BUFF_SECONDS);
+    if (answer.integer("sp2") > 0) BuffMgr::getInstance().actBuffEff(BuffMgr::BUFF_SPEED, rules::SPEED_REWARD_SECONDS);
     if (answer.integer("sp3") > 0) receiveItems(answer.list("ret_wea"));
     if (group) game.getCustomPopup<PopQuest>().updateQuestResult(*group, index);
 }
@@ -78,13 +85,18 @@ void snsLink(Game& game, const Answer& answer) {
     game.getScreen<InGame>().updateShopSlot();
 }
 
-void upJewel(Game&, const Answer& answer) {
-    if (const int credited = answer.integer("upjewel"); credited > 0) OfferwallMgr::getInstance().makeJewel(credited);
+void upJewel(Game& game, const Answer& answer) {
+    const int credited = answer.integer("upjewel");
+    if (credited > 0) OfferwallMgr::getInstance().makeJewel(credited);
     if (answer.integer("remad") > 0) {
         AdMgr::getInstance().setAdfree(true);
         AdMgr::getInstance().hideBanner();
     }
-    takeTotal(answer, Jewel, "jewel");
+    if (game.getNowScreen() == Screen::Battle) {
+        addJewelsToBattle(credited);
+    } else {
+        takeTotal(answer, Jewel, "jewel");
+    }
     takeCoupons(answer, {rules::SLOT_EQP, Jewel});
     takeCoupons(answer, {rules::SLOT_WEA, Jewel});
 }

@@ -15,7 +15,7 @@ enum class Direction { Encipher, Decipher };
 
 std::string substitute(std::string_view text, Direction direction) {
     const std::string& key = Settings::getInstance().cipherKey;
-    if (key.empty() || key.find_first_not_of(ALPHABET) != std::string::npos)
+    if (!EncDec::isValidKey(key))
         throw std::invalid_argument("the cipher key must be made of Latin letters and digits");
 
     std::string result(text);
@@ -30,6 +30,10 @@ std::string substitute(std::string_view text, Direction direction) {
 }
 
 }  // namespace
+
+bool EncDec::isValidKey(std::string_view key) {
+    return !key.empty() && key.find_first_not_of(ALPHABET) == std::string_view::npos;
+}
 
 std::string EncDec::encrypt0(std::string_view text) {
     return substitute(text, Direction::Encipher);

@@ -1,5 +1,7 @@
 #include "game/util/ScrollSprite.h"
 
+#include "game/util/VuxUtil.h"
+
 namespace game {
 namespace {
 
@@ -73,8 +75,8 @@ void ScrollSprite::follow(const Touch& touch) {
         scrollTo(scrollY() + globalToLocal(touch.position).y - globalToLocal(touch.previous).y);
     if (touch.phase != TouchPhase::Ended) return;
     _finger.reset();
-    const Point moved = touch.position - touch.start;
-    if (_onTap && std::hypot(moved.x, moved.y) < TAP_DISTANCE) tapAt(touch.position);
+    const double moved = VuxUtil::getDistance(touch.start.x, touch.start.y, touch.position.x, touch.position.y);
+    if (_onTap && moved < TAP_DISTANCE) tapAt(touch.position);
 }
 
 void ScrollSprite::tapAt(Point global) {
