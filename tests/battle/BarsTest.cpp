@@ -62,6 +62,8 @@ TEST(TopBar, BuffsShowTheirTimeRoundedUpUntilTheyEnd) {
 TEST(BottomBar, StaminaIsEmptyBeforeTheUnitHasStatsAndThenFollowsIt) {
     Player player = Player::inLobby();
     player.tap("startBtn").waitUntil("the battle", [&] { return player.game().getScreen<InBattle>().visit(); });
+    EXPECT_FALSE(player.find("raukIcon"));
+    battleOf(player).scene->botInter->setVisible(true);
     EXPECT_EQ(staminaStripWidth(player), 0);
 
     waitForStatus(player, PlayStatus::PLAY_BATTLE);

@@ -136,6 +136,9 @@ TEST(Stage, TheTimeMachineTakesNoTouchAndLeavesOnce) {
         screen.continueGame();
         screen.restartStage();
         screen.gotoGame();
+        const int kills = data().myMaxKill;
+        slay(player, faceOnly(player, M1, 300));
+        EXPECT_EQ(data().myMaxKill, kills);
         player.wait(1s);
         EXPECT_FALSE(player.game().isChangingScreen());
         EXPECT_FALSE(battleOf(player).state.inPlay());

@@ -5,8 +5,10 @@
 #include "game/manager/SoundMgr.h"
 #include "game/objects/battle/BgObj.h"
 #include "game/screens/battle/BattleVisit.h"
+#include "game/ui/battle/BatBotInter.h"
 #include "game/ui/battle/BatGameoverInter.h"
 #include "game/ui/battle/BatPauseInter.h"
+#include "game/ui/battle/BatTopInter.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,8 @@ void InBattle::disposeTemporarily() {
     setVisible(false);
     SoundMgr::getInstance().stopAll();
     if (BattleVisit* battle = visit()) {
+        battle->scene->topInter->destroy();
+        battle->scene->botInter->destroy();
         battle->scene->pauseInter->destroy();
         battle->scene->gameoverInter->destroy();
         battle->scene->bgObj->destroy();

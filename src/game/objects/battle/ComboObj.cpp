@@ -11,11 +11,13 @@ namespace {
 
 constexpr double FRESH = 10;
 constexpr double DECAY = 0.1;
+/// How far the ribbon runs on to the left of its word, behind the number.
+constexpr double RIBBON_TAIL = 130;
 
 }  // namespace
 
 ComboObj::ComboObj() {
-    addImage(*this, Assets::getBattle(), "comboTxt", {-20, -80});
+    addImage(*this, Assets::getBattle(), "comboTxt", {-20, -80})->setPivot(RIBBON_TAIL, 0);
     _number = place<NumObj>({-58, 0}, 3, NumObj::BRBB, false);
     _number->setPivot(140, 58);
     setAlpha(0);

@@ -16,7 +16,8 @@ LifeBar::LifeBar(Kind kind) {
     const double length = atlas.get("lifeBgS", 1).size.width;
     _full = addImage(*this, atlas, "lifeBgS");
     _covers = {addImage(*this, atlas, "lifeBgS", {length, 0}, 1), addImage(*this, atlas, "lifeBgSC", {length, 0})};
-    setPivot(length / 2, 0);
+    // It stands on its position, which is level with the top of most monsters.
+    setPivot(length / 2, _full->height());
     const Point scale = kind == Kind::Small ? SMALL_SCALE : BOSS_SCALE;
     setScale(scale.x, scale.y);
     setTouchable(false);

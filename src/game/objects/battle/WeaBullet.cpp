@@ -4,6 +4,7 @@
 #include "game/gameManager/DataMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/Widgets.h"
+#include "game/objects/battle/Flare.h"
 
 namespace game {
 namespace {
@@ -17,23 +18,28 @@ constexpr double LASER_SPEED = 8;
 constexpr double MISSILE_SPEED = 1;
 constexpr double MISSILE_THRUST = 0.2;
 
+std::shared_ptr<MovieClip> addFlare(Sprite& parent, std::string_view stem) {
+    auto clip = parent.add<Flare>(Assets::getBattle().frames(stem));
+    clip->setName(stem);
+    clip->setFps(FPS);
+    return clip;
+}
+
 }  // namespace
 
 WeaBullet::WeaBullet(rules::WeaponKind kind, const DisplayObject& rauk, std::shared_ptr<engine::ParticleSystem> trail)
     : _kind(kind), _rauk(rauk), _trail(std::move(trail)) {
-    const TextureAtlas& atlas = Assets::getBattle();
     setVisible(false);
-    if (kind != WEA_TYPE_MISS) setBlendMode(BlendMode::Add);
     if (kind == WEA_TYPE_LASER) {
         setScale(2);
-        _bullet = addClip(*this, atlas, "laserB", {}, FPS);
-        _charge = addClip(*this, atlas, "laser_ready", {}, FPS);
+        _bullet = addFlare(*this, "laserB");
+        _charge = addFlare(*this, "laser_ready");
         _bullet->alignPivot();
         _charge->alignPivot();
         return;
     }
     const char* tracer = DataMgr::getInstance().getMyWeaW() ? "wbulletG" : "bullet";
-    _bullet = addClip(*this, atlas, kind == WEA_TYPE_MISS ? "miss0" : tracer, {}, FPS);
+    _bullet = kind == WEA_TYPE_MISS ? addClip(*this, Assets::getBattle(), "miss0", {}, FPS) : addFlare(*this, tracer);
     _bullet->alignPivot(0, 0.5);
 }
 

@@ -3,7 +3,6 @@
 #include "game/Assets.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/manager/SoundMgr.h"
-#include "game/objects/Widgets.h"
 #include "game/objects/ani/BatRaukAni.h"
 #include "game/objects/ani/MonAni.h"
 #include "game/objects/battle/BatWeaponObj.h"
@@ -28,6 +27,8 @@ constexpr double SPECIAL_REACH = 200;
 constexpr double LASER_SPECIAL_DELAY = 20;
 /// The beam comes from this far above the world.
 constexpr double BEAM_OVERHEAD = 130;
+/// A special has a skeleton under its light, and is too large to draw twice.
+constexpr double UNSHADED = 0;
 
 int specialAttack(const DataMgr& data) {
     constexpr rules::Skill SKILLS[] = {rules::SKILL_GUN, rules::SKILL_MISS, rules::SKILL_LASER};
@@ -75,14 +76,14 @@ void WeaEffSp::buildMissile() {
     buildBullets(2);
     for (int i = 0; i < 2; ++i) _hitEffs.emplace_back(addFlash("boom0", 4))->alignPivot();
     buildSpecial("BattleEffMissile", 0.5);
-    _sHitEff = addFlash("boom1", 6);
+    _sHitEff = addFlash("boom1", 6, UNSHADED);
     _sHitEff->setPivot(_sHitEff->localBounds().width / 2, _sHitEff->localBounds().height - 30);
 }
 
 void WeaEffSp::buildLaser() {
     buildBullets(2);
     buildSpecial("BattleEffLaser", 0.4);
-    _sHitEff = addFlash("laserSp", 4.8);
+    _sHitEff = addFlash("laserSp", 4.8, UNSHADED);
     _sHitEff->alignPivot(0.5, 0);
 }
 
@@ -113,10 +114,10 @@ void WeaEffSp::buildSpecial(std::string_view skeleton, double scale) {
 }
 
 /// An additive clip that shows only while it plays through once.
-std::shared_ptr<MovieClip> WeaEffSp::addFlash(std::string_view stem, double scale) {
-    auto clip = addClip(*this, Assets::getBattle(), stem);
+std::shared_ptr<MovieClip> WeaEffSp::addFlash(std::string_view stem, double scale, double shade) {
+    auto clip = add<Flare>(Assets::getBattle().frames(stem), shade);
+    clip->setName(stem);
     clip->setScale(scale);
-    clip->setBlendMode(BlendMode::Add);
     clip->setLoop(false);
     clip->stop();
     clip->setVisible(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/objects/battle/Flare.h"
 #include "game/objects/battle/RaukExSkill.h"
 #include "rules/Equipment.h"
 
@@ -39,7 +40,7 @@ private:
     void buildLaser();
     void buildBullets(int count);
     void buildSpecial(std::string_view skeleton, double scale);
-    std::shared_ptr<MovieClip> addFlash(std::string_view stem, double scale);
+    std::shared_ptr<MovieClip> addFlash(std::string_view stem, double scale, double shade = Flare::SHADE);
 
     bool launch(Point from, bool special = false, int idx = 0);
     /// False when the bullet is spent.

@@ -100,6 +100,8 @@ std::span<MonAni* const> HitRules::chkBulletHit(double x1, double x2) {
 }
 
 bool HitRules::damageMon(MonAni& monster, AttackRoll roll, HitEffect effect) {
+    // A shot still in the air must not earn loot, or write a checkpoint, after time has been turned back.
+    if (_state.leaving) return false;
     const bool ordinary = rules::isOrdinary(monster.type());
     if (roll.kind != HitKind::None)
         _scene.damageSpObj->show(roll.kind == HitKind::Critical ? DamageKind::Critical : DamageKind::Normal,

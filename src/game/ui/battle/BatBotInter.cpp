@@ -40,9 +40,12 @@ BatBotInter::BatBotInter(InBattle& battle) : _battle(battle) {
     for (std::size_t i = 0; i < _skillBtns.size(); ++i)
         _skillBtns[i] = place<SkillBtnObj>(SPECIAL_PLACES[i] + rightShift, skills[i]);
     setY(HIDDEN_Y);
+    // Even down there, the top of the portrait would show.
+    setVisible(false);
 }
 
 void BatBotInter::init() {
+    setVisible(true);
     _scope.tween(*this, SLIDE_TIME, Ease::CircOut).y(shownY());
     initEvent();
 }
