@@ -1,0 +1,132 @@
+#include "game/OPENING_ANI.h"
+
+#include "game/Assets.h"
+#include "game/manager/SoundMgr.h"
+#include "game/objects/Widgets.h"
+
+namespace game {
+namespace {
+
+constexpr int START_FRAME = 2;
+constexpr int SKIP_ARMED = 191;
+
+struct SoundCue {
+    int from, until;
+    SoundClip clip;
+};
+/// The film falls silent between the two.
+constexpr SoundCue SOUNDS[] = {{1, 1333, MOVIE_OPENING_0}, {1353, OPENING_ANI::LAST_FRAME, MOVIE_OPENING_1}};
+
+struct Caption {
+    int from, until;
+    Text text;
+};
+constexpr Caption CAPTIONS[] = {
+    {24,
+     180,
+     {"하나의 바다가 다섯 세계를 품은 별.", "Five worlds, cradled by a single sea.",
+      "ひとつの海が、五つの世界を抱く星。"}},
+    {215,
+     510,
+     {"그날도 여느 때처럼 평화로운 하루였다.", "It began as a day like any other.",
+      "その日も、いつもと同じ穏やかな一日だった。"}},
+    {556, 735, {"하늘이 어두워지기 전까지는.", "Until a shadow crossed the sky.", "空が、影に覆われるまでは。"}},
+    {790,
+     975,
+     {"별 너머에서 침략자들이 쏟아져 내렸다.", "Invaders rained down from beyond the stars.",
+      "星の彼方から、侵略者が降りそそいだ。"}},
+    {1000,
+     1175,
+     {"세계는 하나, 또 하나 무너져 갔다.", "One by one, the worlds fell.", "世界はひとつ、またひとつと落ちていった。"}},
+    {1196,
+     1322,
+     {"맞설 자는 아무도 없었다.", "No one was left to stand against them.", "立ち向かえる者は、もういなかった。"}},
+    {1385,
+     1530,
+     {"하지만 깊은 바다 밑, 잠든 심장이 있었다.", "But deep under the sea, an old heart lay sleeping.",
+      "だが深い海の底に、眠れる心臓があった。"}},
+    {1540,
+     1665,
+     {"두 아이는 전설을 믿고 그곳을 찾았다.", "Two children believed the legend, and found it.",
+      "伝説を信じた二人が、そこへたどり着いた。"}},
+    {1680, 1900, {"“눈을 떠, 펠라고른!”", "“Wake up, Pelagorn!”", "「目を覚まして、ペラゴルン！」"}},
+    {1945,
+     2090,
+     {"바다의 수호자가 부름에 답했다.", "And the guardian of the sea answered.", "海の守護者は、その声に応えた。"}},
+    {2115,
+     2315,
+     {"이제, 우리의 세계를 되찾을 시간이다.", "Now it is time to take our worlds back.", "さあ、世界を取り戻す時だ。"}},
+};
+constexpr double CAPTION_FADE = 12;
+constexpr double CAPTION_TOP = 194, CAPTION_HEIGHT = 44, CAPTION_MARGIN = 20;
+/// From the top right corner.
+constexpr Point SKIP_AT{-126, 6};
+constexpr Color INK = 0x07061A;
+
+}  // namespace
+
+OPENING_ANI::OPENING_ANI(double width)
+    : _width(width),
+      _controls(engine::Texture::fromBaked(Assets::create("AtlasTextureMovie1")),
+                Assets::create("AtlasTextureMovieXml1")) {
+    place<Quad>({-width / 2, -HEIGHT / 2}, width, HEIGHT, INK);
+    _caption = addText(*this, {CAPTION_MARGIN - width / 2, CAPTION_TOP, width - 2 * CAPTION_MARGIN, CAPTION_HEIGHT},
+                       {.size = 22, .shrink = true});
+}
+
+void OPENING_ANI::play(double volume) {
+    stop();
+    _volume = volume;
+    startSound();
+    _playing.everyFrame([this] { enterFrame(_frame + 1); });
+}
+
+void OPENING_ANI::stop() {
+    _playing.clear();
+    _sound.stop();
+}
+
+void OPENING_ANI::enterFrame(int frame) {
+    // Whoever hears of the end lets go of the clip.
+    const auto alive = shared_from_this();
+    _frame = frame;
+    if (frame == START_FRAME) playStart.emit();
+    if (frame == SKIP_ARMED) addSkipButton();
+    if (frame == S11) _skipBtn->setVisible(false);
+    for (const SoundCue& cue : SOUNDS) {
+        if (frame == cue.from || frame == cue.until) SoundMgr::getInstance().stopAll();
+        if (frame == cue.from) startSound();
+    }
+    showCaption();
+    if (frame < LAST_FRAME) return;
+    stop();
+    playEnd.emit();
+}
+
+void OPENING_ANI::addSkipButton() {
+    _skipBtn = addWordButton(*this, _controls, "skipBtn", {_width / 2 + SKIP_AT.x, SKIP_AT.y - HEIGHT / 2});
+    _skipBtn->onTrigger.connect(_scope, [this] { skip(); });
+}
+
+void OPENING_ANI::showCaption() {
+    _caption->setAlpha(0);
+    for (const Caption& caption : CAPTIONS) {
+        if (_frame < caption.from || _frame >= caption.until) continue;
+        if (_frame == caption.from) _caption->setText(std::string(caption.text.get(LANG)));
+        _caption->setAlpha(std::min(_frame - caption.from, caption.until - _frame) / CAPTION_FADE);
+    }
+}
+
+void OPENING_ANI::startSound() {
+    for (const SoundCue& cue : SOUNDS)
+        if (_frame >= cue.from && _frame < cue.until)
+            _sound = engine::Mixer::getInstance().play(
+                cue.clip, {.start = (_frame - cue.from) * engine::TICK, .volume = _volume});
+}
+
+void OPENING_ANI::skip() {
+    enterFrame(S11);
+    play(_volume);
+}
+
+}  // namespace game
