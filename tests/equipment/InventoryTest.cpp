@@ -120,6 +120,16 @@ TEST(Enhance, MaterialsAreSummedAndKeptUnderAnotherFilter) {
     EXPECT_THAT(textsOf(player.find("upgProcBtn")), ElementsAre("Start", "40"));
 }
 
+TEST(Enhance, AScrolledListShowsTheMaterials) {
+    test::Setup setup{.items = Texts(16, "BC12")};
+    setup.items.insert(setup.items.end(), {"LD11", "LD12"});
+    Player player = inEquipment(setup);
+    for (int fling = 0; fling < 3; ++fling) player.drag({700, 330}, {700, 110}, 0.2s).wait(1s);
+
+    tapItem(player, "LD11").tap("upgBtn");
+    EXPECT_THAT(listed(), ElementsAre("LD12"));
+}
+
 TEST(Enhance, EveryWayOutBringsBackTheUnitAndTheWholeList) {
     const std::function<void(Player&)> waysOut[] = {
         [](Player& player) { player.tap("cancelBtn"); },

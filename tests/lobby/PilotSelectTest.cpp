@@ -30,6 +30,7 @@ TEST(PilotSelect, StoresTheTouchedPilotAndMarksHerTheNextTime) {
 TEST(PilotSelect, ANewPlayerMayTryAgainAfterALostConnectionAndEndsTheTutorial) {
     Player player = Player::inLobby({.account = [](service::Account& account) { account.pilot = -1; }});
     data().tuto = true;
+    data().setEquipped(rules::Part::Head, EqpMgr::getInstance().getEqpDataAll().front());
     openSelect(player);
     EXPECT_FALSE(player.find("usedL") || player.find("usedR"));
 
@@ -40,6 +41,9 @@ TEST(PilotSelect, ANewPlayerMayTryAgainAfterALostConnectionAndEndsTheTutorial) {
     player.setOnline(true).tap("okBtn").wait(1s).tap("okBtn").waitForScreen(Screen::Game);
     EXPECT_EQ(player.account().pilot, 0);
     EXPECT_FALSE(lobbyOf(player).tutoFlag());
+
+    player.restartGame();
+    EXPECT_TRUE(data().getMyHead()) << "what the tutorial equipped stays on";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "game/screens/InSelect.h"
 
+#include <utility>
+
 #include "game/Assets.h"
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/gameManager/DataMgr.h"
+#include "game/gameManager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/objects/Widgets.h"
@@ -122,7 +125,8 @@ void InSelect::initialize() {
 }
 
 void InSelect::afterAni() {
-    DataMgr::getInstance().tuto = false;
+    // What the tutorial put on the unit is kept only now, since a tutorial that is cut short starts over without it.
+    if (std::exchange(DataMgr::getInstance().tuto, false)) SaveMgr::getInstance().saveEqpLocal();
     if (!_visit) return;
     _visit->input.clear();
     const Visit::Bay& bay = _visit->bays[_visit->selected];

@@ -1,15 +1,6 @@
 #include "game/util/ScrollSprite.h"
 
-#include "game/util/VuxUtil.h"
-
 namespace game {
-namespace {
-
-constexpr double TAP_DISTANCE = 5;
-constexpr double SPRING = 0.2;
-constexpr double FRICTION = 0.95;
-
-}  // namespace
 
 ScrollSprite::ScrollSprite() : _content(add<Sprite>()) {}
 
@@ -26,21 +17,20 @@ void ScrollSprite::init(bool reset, TapCallback onTap) {
     _onTap = std::move(onTap);
     _content->onTouch.connect(_armed, [this](const Touch& touch) { follow(touch); });
     _armed.everyFrame([this] { step(); });
-    _speed = 0;
     if (reset) scrollTo(0);
 }
 
 void ScrollSprite::destroy() {
     _armed.clear();
-    _finger.reset();
+    _motion.stop();
 }
 
 void ScrollSprite::update(bool reset, bool relayout, std::optional<Rect> view) {
     _options.view = view.value_or(_options.view);
     if (_options.clip) setClipRect(_options.view);
     if (relayout) layOut();
-    _minY = std::min(0.0, _options.view.height - _content->height());
-    if (reset) _speed = _lastY = 0;
+    _motion.measure(_content->height(), _options.view.height);
+    if (reset) _motion.stop();
     scrollTo(reset ? 0 : scrollY());
 }
 
@@ -65,18 +55,10 @@ void ScrollSprite::scrollTo(double y) {
 }
 
 void ScrollSprite::follow(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) {
-        _finger = touch.id;
-        _speed = 0;
-        _lastY = scrollY();
-    }
-    if (_finger != touch.id) return;
+    if (!_motion.follow(touch, scrollY())) return;
     if (touch.phase == TouchPhase::Moved)
         scrollTo(scrollY() + globalToLocal(touch.position).y - globalToLocal(touch.previous).y);
-    if (touch.phase != TouchPhase::Ended) return;
-    _finger.reset();
-    const double moved = VuxUtil::getDistance(touch.start.x, touch.start.y, touch.position.x, touch.position.y);
-    if (_onTap && moved < TAP_DISTANCE) tapAt(touch.position);
+    if (_onTap && Fling::isTap(touch)) tapAt(touch.position);
 }
 
 void ScrollSprite::tapAt(Point global) {
@@ -89,20 +71,7 @@ void ScrollSprite::tapAt(Point global) {
 }
 
 void ScrollSprite::step() {
-    const double y = scrollY();
-    const double end = std::clamp(y, _minY, 0.0);
-    if (_finger) {
-        _speed = y - _lastY;
-        _lastY = y;
-    } else if (y != end) {
-        const double next = y + (end - y) * SPRING;
-        scrollTo(std::abs(end - next) < 1 ? end : next);
-    } else if (_speed != 0) {
-        scrollTo(std::clamp(y + _speed, _minY, 0.0));
-        if (scrollY() != y + _speed) _speed = 0;
-    }
-    _speed *= FRICTION;
-    if (std::abs(_speed) < 1) _speed = 0;
+    if (const double y = _motion.step(scrollY()); y != scrollY()) scrollTo(y);
 }
 
 }  // namespace game

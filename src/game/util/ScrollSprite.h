@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/util/Fling.h"
 
 namespace game {
 
@@ -49,10 +49,7 @@ private:
     Items _items;
     Options _options;
     TapCallback _onTap;
-    double _minY = 0;
-    double _speed = 0;
-    double _lastY = 0;
-    std::optional<int> _finger;
+    Fling _motion;
     Scope _armed;
 };
 

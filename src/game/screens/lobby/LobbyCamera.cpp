@@ -2,6 +2,7 @@
 
 #include "game/Main.h"
 #include "game/custom/InGameConst.h"
+#include "game/ui/equipment/BannerLift.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,9 @@ constexpr std::array JOLT{11.5, 6.0,  0.5,  -5.0,  -10.5, -7.15, -3.8, -0.45, 2.
 constexpr std::size_t JOLT_FRAMES = 63;
 
 /// One step every two frames.
-constexpr std::array<Point, 20> RUMBLE{{{-7, 8},   {-1, -1.5}, {5, -11},  {4.5, -1}, {4, 9},      {-2.5, 2}, {-9, -5},
-                                        {-2, 2},   {5, 9},     {0, 2.5},  {-5, -4},  {0.5, -2.5}, {6, -1},   {2.5, 1.5},
-                                        {-1, 4},   {-0.5, 1},  {0, -2},   {0, 1},    {0, 4},      {0, 2}}};
+constexpr std::array<Point, 20> RUMBLE{{{-7, 8}, {-1, -1.5}, {5, -11}, {4.5, -1}, {4, 9},      {-2.5, 2}, {-9, -5},
+                                        {-2, 2}, {5, 9},     {0, 2.5}, {-5, -4},  {0.5, -2.5}, {6, -1},   {2.5, 1.5},
+                                        {-1, 4}, {-0.5, 1},  {0, -2},  {0, 1},    {0, 4},      {0, 2}}};
 constexpr std::size_t RUMBLE_FRAMES = 2 * RUMBLE.size() + 1;
 
 /// Nothing once the shake is over.
@@ -46,6 +47,13 @@ Point home() {
     return {Main::STAGE_CENTER_X, HOME_Y};
 }
 
+Point viewOf(CameraPos position) {
+    using enum CameraPos;
+    // Over a banner the stat panels would hide these parts, so their close-ups rise with the panels.
+    const bool low = position == POS_BODY || position == POS_LEG || position == POS_WEA;
+    return VIEWS[rules::indexOf(position)] - Point{0, low ? bannerLift().panels : 0};
+}
+
 }  // namespace
 
 LobbyCamera::LobbyCamera(Sprite& scene) : _scene(scene) {
@@ -55,7 +63,7 @@ LobbyCamera::LobbyCamera(Sprite& scene) : _scene(scene) {
 
 void LobbyCamera::moveTo(CameraPos position) {
     stopShake();
-    const Point target = home() + VIEWS[rules::indexOf(position)];
+    const Point target = home() + viewOf(position);
     if (position == CameraPos::POS_DRAW) {
         _moving.clear();
         _scene.setScale(1);

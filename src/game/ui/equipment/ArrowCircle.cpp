@@ -6,6 +6,7 @@
 #include "game/objects/ItemPictures.h"
 #include "game/objects/Widgets.h"
 #include "game/objects/ani/RaukAni.h"
+#include "game/ui/equipment/BannerLift.h"
 #include "game/util/VuxUtil.h"
 
 namespace game {
@@ -40,6 +41,12 @@ constexpr double ARROW_FADE = 0.05;
 constexpr double STRIP_GONE = 90;
 constexpr double STRIP_FADE = 0.03;
 
+/// Over a banner the close-ups rise. The circles that rest above the unit's back stay behind, clear of the tabs.
+Point restOf(rules::Part part) {
+    const bool aboveBack = part != rules::Part::Head && part != rules::Part::Leg;
+    return placeOnUnit(part).item + Point{0, aboveBack ? bannerLift().panels : 0};
+}
+
 }  // namespace
 
 ArrowCircle::ArrowCircle() : _ringStep(RING_GROWTH) {
@@ -67,9 +74,9 @@ void ArrowCircle::init(EqpPtr item, Mode mode) {
     _mode = mode;
     _unit = AniMgr::getInstance().getRauk();
 
-    const InGameConst::EqpPos& place = placeOnUnit(_item->type());
-    _anchor = place.anchor + (_item->type() == rules::Part::WeaponBack ? BACK_HALF_SHIFT : Point{});
-    _rest = mode == MODE_EQP ? place.item : DISPLAY_REST;
+    _anchor =
+        placeOnUnit(_item->type()).anchor + (_item->type() == rules::Part::WeaponBack ? BACK_HALF_SHIFT : Point{});
+    _rest = mode == MODE_EQP ? restOf(_item->type()) : DISPLAY_REST;
 
     _picture->setRegion(itemPicture(_item->code()));
     _picture->alignPivot();

@@ -150,6 +150,13 @@ void EqpGrid::update() {
     for (const auto& cell : _cells) cell->update();
 }
 
+void EqpGrid::bringItemsIntoView() {
+    const auto items = std::ranges::count_if(_cells, [](const auto& cell) { return cell->eqpData() != nullptr; });
+    const int columns = layoutOf(_inventory).columns;
+    const int lastRow = inWholeRows(static_cast<int>(items), columns) / columns - 1;
+    if (lastRow * ROW_HEIGHT + _scroll->scrollY() < ROW_HEIGHT) _scroll->update();
+}
+
 void EqpGrid::frame(const GameEqpSlot* cell) {
     _selectLine->setVisible(cell != nullptr);
     if (cell) _selectLine->setPosition(cell->position());

@@ -30,6 +30,9 @@ public:
     /// Redraws the cells with the items that they have.
     void update();
 
+    /// Goes back to the top if the list is scrolled past its items, so that it never looks emptier than it is.
+    void bringItemsIntoView();
+
     GameEqpSlot& cell(std::size_t index) const { return *_cells[index]; }
     /// Puts the selection frame around a cell; null hides it.
     void frame(const GameEqpSlot* cell);

@@ -175,6 +175,7 @@ void GameEqpSc::enterEnhanceMode() {
     _page->frame(nullptr);
     _bar->offer({BTN_UPG_PROC, BTN_CANCEL});
     _screen.setUpgMode();
+    _page->bringItemsIntoView();
     showMaterials();
 }
 

@@ -15,8 +15,8 @@ public:
         Point grade{-50, -50};
         Point levelLabel{-2, -47};
         Point level{21, -43};
-        Point statLabel{-54, 18};
-        Point stat{-7, 21};
+        Point statLabel{-60, 18};
+        Point stat{-14, 21};
         int statDigits = 5;
         Point percentMark{28, 22};
     };

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/ui/shop/CardKind.h"
+#include "game/util/Fling.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ public:
     /// Measures the strip, stops it where it is, and follows touches until `scope` ends.
     void arm(Scope& scope, std::function<void(int idx)> onTap);
     /// One frame of coasting or springing back.
-    void step();
+    void step() { setX(_motion.step(x())); }
 
 private:
     void follow(const Touch& touch);
@@ -31,12 +32,7 @@ private:
 
     std::vector<std::shared_ptr<GameShopSlot>> _cards;
     std::function<void(int)> _onTap;
-    std::optional<int> _finger;
-    /// In points a frame.
-    double _dragSpeed = 0;
-    /// Where the strip was on the last frame of the drag.
-    double _dragBack = 0;
-    double _dragMin = 0;
+    Fling _motion;
 };
 
 }  // namespace game
