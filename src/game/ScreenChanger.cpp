@@ -58,6 +58,7 @@ void ScreenChanger::resume() {
 void ScreenChanger::begin(NavigationEvent::Id id) {
     _parked.reset();
     _scope.clear();
+    if (id.target == Screen::Intro) _game.getCustomPopup<PopTalk>().hide();
     _game.showInterload();
     playSound(SOUND_INTERLOAD);
     _scope.after(BEFORE_RELEASE, [this, id] { release(id.source); });
@@ -108,7 +109,6 @@ void ScreenChanger::load(Screen target) {
     _changing = target == Screen::Game;
     switch (target) {
         case Screen::Intro:
-            _game.getCustomPopup<PopTalk>().hide();
             _game.getScreen<Intro>().initialize();
             return revealSoon();
         case Screen::Select:

@@ -14,6 +14,7 @@ using enum rules::World;
 constexpr double COPY_GAP = BgObj::BG_WIDTH - 1;
 
 constexpr double FAR = 0.8, SECOND = 0.5, THIRD = 0.3, NEAR = 0;
+constexpr double SURF_ALPHA = 0.5;
 constexpr int FAR_PICTURES = 3;
 constexpr int STAGES_PER_FAR_PICTURE = 5;
 
@@ -33,13 +34,13 @@ void swell(Scope& scope, DisplayObject& strip) {
 
 /// Runs up the shore, sinks away, and comes again from below.
 void surf(Scope& scope, DisplayObject& strip) {
-    strip.setAlpha(0.5);
+    strip.setAlpha(SURF_ALPHA);
     scope.tween(strip, 1s).y(425).alpha(0.3);
     scope.tween(strip, 1s).delay(1s).y(435).alpha(0);
     scope.after(2.5s, [&] {
         strip.setY(450);
         scope.tween(strip, 0.5s).y(440).alpha(0.3);
-        scope.tween(strip, 1s).delay(0.5s).y(430).alpha(0.5).onComplete([&] { surf(scope, strip); });
+        scope.tween(strip, 1s).delay(0.5s).y(430).alpha(SURF_ALPHA).onComplete([&] { surf(scope, strip); });
     });
 }
 
@@ -58,6 +59,12 @@ constexpr LayerRow LAYERS[] = {
 Assets::Atlas atlasOf(rules::World world) {
     using enum Assets::Atlas;
     return std::array{Bg1, Bg2, Bg3, Bg4, Bg5}[rules::indexOf(world)];
+}
+
+std::shared_ptr<MovieClip> addLayer(Sprite& parent, const LayerRow& row) {
+    auto copy = addClip(parent, Assets::get(atlasOf(row.world)), row.stem, {0, row.y});
+    copy->setScale(row.scale);
+    return copy;
 }
 
 void wrap(DisplayObject& copy, const DisplayObject& partner) {
@@ -88,12 +95,7 @@ void BgObj::build(rules::World world) {
     setSmooth(world != D);
     for (const LayerRow& row : LAYERS) {
         if (row.world != world) continue;
-        const auto addCopy = [&] {
-            auto copy = addClip(*this, Assets::get(atlasOf(world)), row.stem, {0, row.y});
-            copy->setScale(row.scale);
-            return copy;
-        };
-        const Layer& layer = _layers.emplace_back(Layer{addCopy(), addCopy(), row.lag});
+        const Layer& layer = _layers.emplace_back(Layer{addLayer(*this, row), addLayer(*this, row), row.lag});
         if (!row.animate) continue;
         row.animate(_water, *layer.left);
         // On every frame, not only while the world scrolls, or a pause would tear the strip in two.
@@ -102,6 +104,16 @@ void BgObj::build(rules::World world) {
             right.setAlpha(left.alpha());
         });
     }
+}
+
+void BgObj::drawStill(Sprite& into, rules::World world) {
+    into.setSmooth(world != D);
+    for (const LayerRow& row : LAYERS)
+        if (row.world == world) addLayer(into, row)->setAlpha(row.animate == surf ? SURF_ALPHA : 1);
+}
+
+void BgObj::releaseAtlas(rules::World world) {
+    Assets::removeTextureAtlas(atlasOf(world));
 }
 
 void BgObj::moveBattleBg(double distance) {
@@ -117,7 +129,7 @@ void BgObj::destroy() {
     _water.clear();
     _layers.clear();
     removeChildren();
-    if (_bgType) Assets::removeTextureAtlas(atlasOf(*_bgType));
+    if (_bgType) releaseAtlas(*_bgType);
     _bgType.reset();
 }
 

@@ -20,6 +20,10 @@ public:
     /// Takes the scenery down and releases its atlas.
     void destroy();
 
+    /// Draws one motionless copy of a world's layers.
+    static void drawStill(Sprite& into, rules::World world);
+    static void releaseAtlas(rules::World world);
+
 private:
     struct Layer {
         std::shared_ptr<MovieClip> left, right;

@@ -13,6 +13,7 @@
 #include "game/ui/battle/BatPauseInter.h"
 #include "game/ui/battle/BatTopInter.h"
 #include "game/ui/story/PopTalk.h"
+#include "game/ui/story/Story.h"
 
 namespace game {
 namespace {
@@ -27,10 +28,6 @@ constexpr double EXIT_DISTANCE = 1000;
 bool slides() {
     const DataMgr& data = DataMgr::getInstance();
     return data.getMyHead() && data.getMyBody() && data.getMyLeg();
-}
-
-bool hasScene(int storyQuest) {
-    return storyQuest != QuestMgr::NO_QUEST && storyQuest != 0 && storyQuest != 2;
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ void StageCycle::advanceStage() {
     DataMgr& data = DataMgr::getInstance();
     data.myMaxStage0 = std::max(data.myMaxStage0, ++data.myNowStage0);
     const int quest = QuestMgr::getInstance().chkQuest(rules::QUEST_STORY, data.myMaxStage0);
-    if (!hasScene(quest)) return nextStageInit();
+    if (!sceneOf(quest)) return nextStageInit();
 
     _awaitingStory = true;
     _battle.music.forgetTrack();

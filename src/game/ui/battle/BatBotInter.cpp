@@ -12,18 +12,12 @@
 namespace game {
 namespace {
 
-constexpr double HIDDEN_Y = 120;
+constexpr double SHOWN_Y = 40, HIDDEN_Y = 120;
 constexpr Seconds SLIDE_TIME = 0.3s;
 
 // On a narrow screen, in the order of `RaukAction` and of `Special`.
 constexpr std::array<Point, 3> ACTION_PLACES{{{562, 368}, {473, 369}, {405, 369}}};
 constexpr std::array<Point, 2> SPECIAL_PLACES{{{654, 373}, {720, 373}}};
-
-/// Just above the banner strip.
-double shownY() {
-    if (Main::adMaskY == 0) return 40;
-    return Main::adMaskY == 44 ? 0 : -20;
-}
 
 }  // namespace
 
@@ -44,9 +38,14 @@ BatBotInter::BatBotInter(InBattle& battle) : _battle(battle) {
     setVisible(false);
 }
 
+double BatBotInter::bannerLift() {
+    if (Main::adMaskY == 0) return 0;
+    return Main::adMaskY == 44 ? 40 : 60;
+}
+
 void BatBotInter::init() {
     setVisible(true);
-    _scope.tween(*this, SLIDE_TIME, Ease::CircOut).y(shownY());
+    _scope.tween(*this, SLIDE_TIME, Ease::CircOut).y(SHOWN_Y - bannerLift());
     initEvent();
 }
 

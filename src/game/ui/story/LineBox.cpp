@@ -1,0 +1,99 @@
+#include "game/ui/story/LineBox.h"
+
+#include "game/Assets.h"
+#include "game/Main.h"
+#include "game/custom/InGameConst.h"
+#include "game/objects/Widgets.h"
+
+namespace game {
+namespace {
+
+constexpr Text NO_NAME{"???", "???", "???"};
+constexpr Text HQ_NAME{"사령부", "HQ", "司令部"};
+
+constexpr Seconds SLIDE_TIME = 0.3s;
+constexpr Point LEFT_AT{-74, 52};
+constexpr double LEFT_SLIDE = -60, RIGHT_SLIDE = 40;
+
+struct Stance {
+    Point at;
+    double scale;
+};
+constexpr Stance USUAL{{380, 52}, 1}, LOOMING{{300, 20}, 1.2};
+
+const Text& nameOf(const TalkStep& step) {
+    if (step.nameHidden || step.speaker == Speaker::Alien) return NO_NAME;
+    return step.speaker == Speaker::Hq ? HQ_NAME : InGameConst::CHAR_NAME.at(rules::indexOf(*step.speaker));
+}
+
+void slideIn(Scope& scope, DisplayObject& portrait, double from) {
+    const double x = portrait.x();
+    portrait.setX(x + from);
+    portrait.setAlpha(0);
+    scope.tween(portrait, SLIDE_TIME).x(x).alpha(1);
+}
+
+}  // namespace
+
+double lineBoxLift() {
+    constexpr int ROOM_BELOW_TEXT = 44;
+    return std::max(0, Main::adMaskY - ROOM_BELOW_TEXT);
+}
+
+LineBox::LineBox() {
+    const TextureAtlas& atlas = Assets::getPopupTalk();
+    _charL = addClip(*this, atlas, "charImg");
+    _charR = addClip(*this, atlas, "charR");
+    const auto box = place<Sprite>({0, -lineBoxLift()});
+    addImage(*box, atlas, "lowTxtBg", {0, 322});
+    _nameTxt = addText(*box, {5, 337, 130, 28}, {.size = 20, .color = 0xFFCC00, .shrink = true, .wrap = false});
+    _talkTxt = addText(*box, {55, 387, 630, 80}, {.size = 18, .align = Align::Left, .valign = VAlign::Top});
+    _nameTxt->setName("nameTxt");
+    _talkTxt->setName("talkTxt");
+    setTouchable(false);
+    hide();
+}
+
+void LineBox::show(const TalkStep& step) {
+    const bool entering = !continues(step);
+    hide();
+    if (!step.line && !step.flash) return;
+    setVisible(true);
+    if (step.line) {
+        _nameTxt->setText(nameOf(step).get());
+        _talkTxt->setText(step.line->get());
+    }
+
+    if (step.speaker == Speaker::VAV || step.speaker == Speaker::REDE)
+        showLeft(*step.speaker);
+    else if (step.speaker && step.speaker != Speaker::Hq)
+        showRight(*step.speaker, entering);
+}
+
+void LineBox::hide() {
+    _slides.clear();
+    _onRight.reset();
+    _charL->setVisible(false);
+    _charR->setVisible(false);
+    setVisible(false);
+}
+
+void LineBox::showLeft(Speaker pilot) {
+    _charL->setFrame(static_cast<int>(pilot));
+    _charL->setPosition(LEFT_AT);
+    _charL->setVisible(true);
+    slideIn(_slides, *_charL, LEFT_SLIDE);
+}
+
+void LineBox::showRight(Speaker speaker, bool entering) {
+    const Stance& stance = speaker == Speaker::PSYCHIC_RAUK ? LOOMING : USUAL;
+    _onRight = speaker;
+    _charR->setFrame(speaker == Speaker::Alien ? 0 : static_cast<int>(speaker));
+    _charR->setPosition(stance.at + Point{2 * Main::WIDTH_FIX, 0});
+    _charR->setScale(stance.scale);
+    _charR->setAlpha(1);
+    _charR->setVisible(true);
+    if (entering) slideIn(_slides, *_charR, RIGHT_SLIDE);
+}
+
+}  // namespace game
