@@ -15,18 +15,18 @@ SkeletonAtlas& loaded(std::optional<SkeletonAtlas>& atlas, std::string_view fami
     return *atlas;
 }
 
-std::string json(std::string_view name) {
+std::string entryOf(std::string_view name) {
     return fmt::format("{}Json", name);
 }
 
-std::string json(std::string_view name, int id) {
-    return json(name) + std::to_string(id);
+std::string entryOf(std::string_view name, int id) {
+    return entryOf(name) + std::to_string(id);
 }
 
 /// The skeleton of a family of one, which keeps the atlas's texture by itself.
 AniMgr::Skeleton soleMemberOf(std::string_view family) {
     std::optional<SkeletonAtlas> atlas;
-    return loaded(atlas, family).make(json(family));
+    return loaded(atlas, family).make(entryOf(family));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void AniMgr::destroyBatRauk() {
 }
 
 AniMgr::Skeleton AniMgr::getRaukSkillExAni(std::string_view name) {
-    return loaded(_batRaukAtlas, "BatRauk").make(json(name));
+    return loaded(_batRaukAtlas, "BatRauk").make(entryOf(name));
 }
 
 void AniMgr::initMon() {
@@ -67,11 +67,11 @@ void AniMgr::initMon() {
 }
 
 AniMgr::Skeleton AniMgr::makeMon(int kind) {
-    return loaded(_monAtlas, "Mon").make(json("Mon", kind));
+    return loaded(_monAtlas, "Mon").make(entryOf("Mon", kind));
 }
 
 AniMgr::Skeleton AniMgr::makeShot(int kind) {
-    return loaded(_monAtlas, "Mon").make(json("MonShot", kind));
+    return loaded(_monAtlas, "Mon").make(entryOf("MonShot", kind));
 }
 
 SkeletonAtlas& AniMgr::bossAtlas() {
@@ -85,11 +85,11 @@ SkeletonAtlas& AniMgr::bossAtlas() {
 }
 
 AniMgr::Skeleton AniMgr::makeBoss(int id) {
-    return bossAtlas().make(json("Boss", id));
+    return bossAtlas().make(entryOf("Boss", id));
 }
 
 AniMgr::Skeleton AniMgr::makeBossShot(int id) {
-    return bossAtlas().make(json("BossShot", id));
+    return bossAtlas().make(entryOf("BossShot", id));
 }
 
 void AniMgr::destroyMon() {
@@ -99,7 +99,7 @@ void AniMgr::destroyMon() {
 
 AniMgr::Skeleton AniMgr::getInter(std::string_view name) {
     Skeleton& effect = _inter[std::string(name)];
-    if (!effect) effect = loaded(_uiAtlas, "Ui").make(json(name));
+    if (!effect) effect = loaded(_uiAtlas, "Ui").make(entryOf(name));
     return effect;
 }
 
@@ -109,15 +109,15 @@ void AniMgr::destroyInter() {
 }
 
 AniMgr::Skeleton AniMgr::getBattleAni(std::string_view name) {
-    return loaded(_battleEffAtlas, "BattleEff").make(json(name));
+    return loaded(_battleEffAtlas, "BattleEff").make(entryOf(name));
 }
 
 AniMgr::Skeleton AniMgr::getRaukSkillAni(std::string_view name) {
-    return loaded(_raukSkillAtlas, "RaukSkill").make(json(name));
+    return loaded(_raukSkillAtlas, "RaukSkill").make(entryOf(name));
 }
 
 AniMgr::Skeleton AniMgr::getBoxAni() {
-    return loaded(_boxAtlas, "Box").make(json("Box"));
+    return loaded(_boxAtlas, "Box").make(entryOf("Box"));
 }
 
 }  // namespace game

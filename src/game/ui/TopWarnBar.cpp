@@ -8,10 +8,10 @@
 namespace game {
 namespace {
 
-constexpr double HIDDEN_Y = -50;
-constexpr Seconds SLIDE = 0.3s;
-constexpr Seconds STAY = 1.5s;
-constexpr Seconds GAP = 0.2s;
+constexpr double WARNING_HIDDEN_Y = -50;
+constexpr Seconds WARNING_SLIDE = 0.3s;
+constexpr Seconds WARNING_STAY = 1.5s;
+constexpr Seconds WARNING_GAP = 0.2s;
 
 constexpr std::array<Text, 1> WARNINGS{{
     {"더 이상 보급상자를 획득할 수 없습니다.", "You cannot obtain Supply Chest anymore.",
@@ -21,7 +21,7 @@ constexpr std::array<Text, 1> WARNINGS{{
 }  // namespace
 
 TopWarnBar::TopWarnBar() {
-    _slider = place<Sprite>({Main::STAGE_CENTER_X, HIDDEN_Y});
+    _slider = place<Sprite>({Main::STAGE_CENTER_X, WARNING_HIDDEN_Y});
     addImage(*_slider, Assets::getPopupCommon(), "topWarnBar", {0, -10})->alignPivot(0.5, 0);
     _text = addText(*_slider, {-350, 1, 700, 30}, {.size = 14, .shrink = true, .glow = Glow{}});
     setTouchable(false);
@@ -30,16 +30,16 @@ TopWarnBar::TopWarnBar() {
 
 void TopWarnBar::init(Kind kind) {
     _scope.clear();
-    _slider->setY(HIDDEN_Y);
-    _scope.tween(*_slider, SLIDE, Ease::CircOut).y(0);
-    _scope.after(STAY, [this] { slideOut(); });
+    _slider->setY(WARNING_HIDDEN_Y);
+    _scope.tween(*_slider, WARNING_SLIDE, Ease::CircOut).y(0);
+    _scope.after(WARNING_STAY, [this] { slideOut(); });
     _text->setText(WARNINGS[rules::indexOf(kind)].get());
     setVisible(true);
 }
 
 void TopWarnBar::slideOut() {
-    _scope.tween(*_slider, SLIDE, Ease::CircIn).y(HIDDEN_Y);
-    _scope.after(SLIDE + GAP, [this] { setVisible(false); });
+    _scope.tween(*_slider, WARNING_SLIDE, Ease::CircIn).y(WARNING_HIDDEN_Y);
+    _scope.after(WARNING_SLIDE + WARNING_GAP, [this] { setVisible(false); });
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr double FRESH = 10;
+constexpr double FRESH_COMBO = 10;
 constexpr double DECAY = 0.1;
 /// How far the ribbon runs on to the left of its word, behind the number.
 constexpr double RIBBON_TAIL = 130;
@@ -26,7 +26,7 @@ ComboObj::ComboObj() {
 
 void ComboObj::incCombo() {
     _number->setNum(++_combo);
-    _an = FRESH;
+    _an = FRESH_COMBO;
     setAlpha(_an);
     _number->setScale(1.2);
     _scope.tween(*_number, 0.1s, Ease::BackIn).scale(1);

@@ -23,7 +23,7 @@ constexpr std::array<ChestLook, 3> CHESTS{{{"C_skin", "B_01"}, {"B_skin", "C_01"
 constexpr std::array<Seconds, 5> LATER_RATTLES{0.1s, 0.2s, 0.6s, 0.7s, 0.8s};
 constexpr Seconds OPENING_TIME = 1.5s, WHITENING_TIME = 1s, WHITE_TIME = 0.5s, CLEARING_TIME = 0.3s;
 constexpr Seconds TAP_DELAY = 0.8s;
-constexpr double TITLE_Y = 78;
+constexpr double ITEM_TITLE_Y = 78;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void DrawReveal::showItem() {
     playSound(SOUND_DRAW);
     _view.lightMask->fadeOut(CLEARING_TIME, Ease::QuadOut);
     _view.hangar->chest().setVisible(false);
-    _view.title->setY(TITLE_Y);
+    _view.title->setY(ITEM_TITLE_Y);
     _view.presentItem(item);
     _view.hangar->gradeGlow().init(item->grade());
 

@@ -10,7 +10,7 @@ namespace {
 /// By `UpgradeSuccess`.
 constexpr std::array GLOW_TINTS{0x00FF00, 0x2C1374, 0x1159AA};
 constexpr double GLOW_Y = 200, WORDS_Y = 220, BONUS_FROM_Y = 80, BONUS_Y = 30;
-constexpr Seconds LAND_TIME = 0.5s, HOLD_TIME = 1.6s, FADE_TIME = 0.2s;
+constexpr Seconds LAND_TIME = 0.5s, HOLD_TIME = 1.6s, LEAVE_TIME = 0.2s;
 
 struct Scales {
     double arriving, landed, gone;
@@ -61,8 +61,8 @@ void UpgradeNews::show(UpgradeSuccess success) {
 }
 
 void UpgradeNews::fadeWords() {
-    _scope.tween(*_words, FADE_TIME).scale(WORDS_SCALE.gone).alpha(0);
-    _scope.tween(*_glow, FADE_TIME).scale(GLOW_SCALE.gone).alpha(0).onComplete([this] { _glow->leaveClock(); });
+    _scope.tween(*_words, LEAVE_TIME).scale(WORDS_SCALE.gone).alpha(0);
+    _scope.tween(*_glow, LEAVE_TIME).scale(GLOW_SCALE.gone).alpha(0).onComplete([this] { _glow->leaveClock(); });
 }
 
 void UpgradeNews::hide() {

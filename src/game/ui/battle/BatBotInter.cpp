@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-constexpr double SHOWN_Y = 40, HIDDEN_Y = 120;
-constexpr Seconds SLIDE_TIME = 0.3s;
+constexpr double RAISED_Y = 40, LOWERED_Y = 120;
+constexpr Seconds RISE_TIME = 0.3s;
 
 // On a narrow screen, in the order of `RaukAction` and of `Special`.
 constexpr std::array<Point, 3> ACTION_PLACES{{{562, 368}, {473, 369}, {405, 369}}};
@@ -33,7 +33,7 @@ BatBotInter::BatBotInter(InBattle& battle) : _battle(battle) {
     const std::array skills{rules::SKILL_RAUK, static_cast<rules::Skill>(DataMgr::getInstance().weaWd())};
     for (std::size_t i = 0; i < _skillBtns.size(); ++i)
         _skillBtns[i] = place<SkillBtnObj>(SPECIAL_PLACES[i] + rightShift, skills[i]);
-    setY(HIDDEN_Y);
+    setY(LOWERED_Y);
     // Even down there, the top of the portrait would show.
     setVisible(false);
 }
@@ -45,7 +45,7 @@ double BatBotInter::bannerLift() {
 
 void BatBotInter::init() {
     setVisible(true);
-    _scope.tween(*this, SLIDE_TIME, Ease::CircOut).y(SHOWN_Y - bannerLift());
+    _scope.tween(*this, RISE_TIME, Ease::CircOut).y(RAISED_Y - bannerLift());
     initEvent();
 }
 

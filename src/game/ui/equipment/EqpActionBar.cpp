@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr Point BACKGROUND_AT{485, 410};
+constexpr Point BAR_AT{485, 410};
 constexpr Point LEFT_PLACE{478, 414};
 constexpr Point RIGHT_PLACE{582, 414};
 constexpr Point COUNTER_AT{685, 419};
@@ -19,7 +19,7 @@ constexpr Point EMPTY_PLACES[] = {{477, 414}, {581, 414}};
 EqpActionBar::EqpActionBar() {
     const TextureAtlas& atlas = Assets::getGame();
     setY(-bannerLift().bar);
-    addImage(*this, atlas, "botBtnBg", BACKGROUND_AT);
+    addImage(*this, atlas, "botBtnBg", BAR_AT);
     for (const UpgBtn::Kind kind : UpgBtn::KINDS)
         _buttons[rules::indexOf(kind)] = place<UpgBtn>(kind < UpgBtn::BTN_CANCEL ? LEFT_PLACE : RIGHT_PLACE, kind);
     _counter = place<SlotNumObj>(COUNTER_AT);

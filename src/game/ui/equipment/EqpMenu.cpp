@@ -20,7 +20,7 @@ constexpr TabLook TABS[] = {
     {rules::SLOT_WEA, "weaTab", "eqpTabWTxt", {60, 30}},
     {rules::SLOT_EQP, "eqpTab", "eqpTabETxt", {-50, 30}},
 };
-enum TabFace { ACTIVE, PRESSED, UP };
+enum class MenuFace { ACTIVE, PRESSED, UP };
 constexpr Point LABEL_CENTRE{100, 35};
 constexpr Point NEW_MARK_AT{134, 17};
 constexpr double NEW_MARK_FPS = 30;
@@ -42,8 +42,8 @@ constexpr Text HINTS[] = {
      "装備を強化または解除できます。"},
 };
 
-const Region& faceOf(TabFace face) {
-    return Assets::getGame().get("eqpTab", face);
+const Region& faceOf(MenuFace face) {
+    return Assets::getGame().get("eqpTab", static_cast<int>(face));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ const Region& faceOf(TabFace face) {
 EqpMenu::EqpMenu() {
     for (const TabLook& look : TABS) {
         auto& [button, newMark] = _tabs[rules::indexOf(look.inventory)];
-        button = place<Button>(look.at, faceOf(UP), faceOf(PRESSED));
+        button = place<Button>(look.at, faceOf(MenuFace::UP), faceOf(MenuFace::PRESSED));
         button->setName(look.name);
         addWordImage(*button, Assets::getGame(), look.label, LABEL_CENTRE)->alignPivot();
         newMark = addClip(*button, Assets::getShop(), "newMark", NEW_MARK_AT, NEW_MARK_FPS);
@@ -69,7 +69,7 @@ EqpMenu::EqpMenu() {
 
 void EqpMenu::setActiveTab(rules::Inventory inventory) {
     for (const TabLook& look : TABS)
-        tab(look.inventory).setFaces(faceOf(look.inventory == inventory ? ACTIVE : UP), faceOf(PRESSED));
+        tab(look.inventory).setFaces(faceOf(look.inventory == inventory ? MenuFace::ACTIVE : MenuFace::UP), faceOf(MenuFace::PRESSED));
 }
 
 void EqpMenu::updateNewMarks() {

@@ -12,15 +12,15 @@ namespace {
 /// The frames of a cell's background sequence.
 enum Background { IN_USE, NORMAL, LOCK, SELECTED };
 
-struct Layout {
+struct CellLayout {
     std::string_view backgrounds;
     Point picture;
     Point newMark;
     ItemBadges::Layout badges;
 };
 
-constexpr Layout ARMOUR{"eqpSlotA", {2, 2}, {-44, -24}, {}};
-constexpr Layout WEAPON{"weaSlotA",
+constexpr CellLayout ARMOUR_CELL{"eqpSlotA", {2, 2}, {-44, -24}, {}};
+constexpr CellLayout WEAPON_CELL{"weaSlotA",
                         {0, 0},
                         {-69, -24},
                         {.grade{-75, -50},
@@ -36,7 +36,7 @@ constexpr Point KIND_MARK_AT{-70, 22};
 
 GameEqpSlot::GameEqpSlot(rules::Inventory inventory) {
     const TextureAtlas& atlas = Assets::getGame();
-    const Layout& layout = inventory == rules::SLOT_EQP ? ARMOUR : WEAPON;
+    const CellLayout& layout = inventory == rules::SLOT_EQP ? ARMOUR_CELL : WEAPON_CELL;
     _backgrounds = layout.backgrounds;
 
     _background = addImage(*this, atlas, _backgrounds, {}, NORMAL);

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr Color BLUE = 0x0000FF;
+constexpr Color FLASH_BLUE = 0x0000FF;
 constexpr double FIRST_SCALE = 1.2;
 constexpr double LAST_SCALE = 1.5;
 
@@ -15,7 +15,7 @@ RemEqpEff::RemEqpEff() : Image(itemPicture({})) {
     setName("unequipFlash");
     setVisible(false);
     setTouchable(false);
-    setTint(BLUE);
+    setTint(FLASH_BLUE);
     setBlendMode(BlendMode::Add);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using rules::EqpStats;
 
-constexpr Point BACKGROUND_AT{-40, -5};
+constexpr Point PANEL_AT{-40, -5};
 constexpr Rect HEADER_BOX{10, 1, 210, 20};
 /// Narrower than a column, so that a long line shrinks before it meets its neighbour.
 constexpr Rect LINE_BOX{10, 0, 105, 20};
@@ -57,7 +57,7 @@ std::string differenceMark(const Stat& stat, std::int64_t gain) {
 
 StatusSp::StatusSp() {
     setTouchable(false);
-    addImage(*this, Assets::getGame(), "statusBg", BACKGROUND_AT);
+    addImage(*this, Assets::getGame(), "statusBg", PANEL_AT);
     _header = addText(*this, HEADER_BOX, styleOf(14));
     for (auto& field : _lines) field = addText(*this, LINE_BOX, styleOf(12));
     init(STATUS_RAUK);

@@ -10,8 +10,8 @@ struct Face {
     std::string_view picture;
     Color letters;
 };
-constexpr Face BLUE{"eqpBBtn", 0x00F0FF};
-constexpr Face RED{"eqpRBtn", 0xFF2A20};
+constexpr Face BLUE_FACE{"eqpBBtn", 0x00F0FF};
+constexpr Face RED_FACE{"eqpRBtn", 0xFF2A20};
 
 struct Look {
     std::string_view name;
@@ -23,12 +23,12 @@ struct Look {
 
 constexpr Text ENHANCE{"강화 연구", "Enhancement", "強化研究"};
 constexpr std::array<Look, UpgBtn::KINDS.size()> LOOKS{{
-    {"upgBtn", BLUE, ENHANCE},
-    {"upgProcBtn", BLUE, {"강화 시작", "Start", "強化スタート"}, true},
-    {"evolBtn", BLUE, ENHANCE, false, 0.3},
-    {"cancelBtn", RED, {"취소", "Cancel", "キャンセル"}},
-    {"sellBtn", RED, {"판매", "Sell", "販売"}, true},
-    {"removeBtn", RED, {"장비 해제", "Unequip", "装備解除"}},
+    {"upgBtn", BLUE_FACE, ENHANCE},
+    {"upgProcBtn", BLUE_FACE, {"강화 시작", "Start", "強化スタート"}, true},
+    {"evolBtn", BLUE_FACE, ENHANCE, false, 0.3},
+    {"cancelBtn", RED_FACE, {"취소", "Cancel", "キャンセル"}},
+    {"sellBtn", RED_FACE, {"판매", "Sell", "販売"}, true},
+    {"removeBtn", RED_FACE, {"장비 해제", "Unequip", "装備解除"}},
 }};
 
 constexpr Rect LABEL_BOX{15, 22, 80, 20};

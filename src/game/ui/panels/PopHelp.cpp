@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr Point VIEW_AT{88, 123};
-constexpr Rect VIEW{0, 0, 626, 232};
+constexpr Rect HELP_VIEW{0, 0, 626, 232};
 constexpr double FONT_SIZE = 16;
 constexpr double LINE_GAP = 5;
 constexpr double SECTION_GAP = 15;
@@ -21,11 +21,11 @@ std::shared_ptr<Sprite> typesetHelp() {
     auto page = std::make_shared<Sprite>();
     double y = 0;
     for (const HelpSection& section : helpSections()) {
-        y += addText(*page, {0, y, VIEW.width, 0}, TITLE, section.title.get())->height() + LINE_GAP;
-        y += addText(*page, {0, y, VIEW.width, 0}, BODY, section.body.get())->height() + SECTION_GAP;
+        y += addText(*page, {0, y, HELP_VIEW.width, 0}, TITLE, section.title.get())->height() + LINE_GAP;
+        y += addText(*page, {0, y, HELP_VIEW.width, 0}, BODY, section.body.get())->height() + SECTION_GAP;
     }
     // Takes the drags, also between the paragraphs.
-    page->add<Quad>(VIEW.width, y, Color{}, 0);
+    page->add<Quad>(HELP_VIEW.width, y, Color{}, 0);
     return page;
 }
 
@@ -36,7 +36,7 @@ public:
     Page(PopHelp& panel, Sprite& board)
         : _panel(panel), _okBtn(addCloseButton(board)), _descSp(board.place<ScrollSprite>(VIEW_AT)) {
         _descSp->setName("helpText");
-        _descSp->initData({typesetHelp()}, {.view = VIEW});
+        _descSp->initData({typesetHelp()}, {.view = HELP_VIEW});
     }
 
     void open(Scope& armed) override {

@@ -38,7 +38,7 @@ constexpr double LABEL_Y = 117;
 constexpr Size LABEL{100, 28};
 constexpr double MARK_FPS = 30;
 constexpr Point LIST_AT{185, 156};
-constexpr Rect VIEW{0, 0, 500, 186};
+constexpr Rect QUEST_VIEW{0, 0, 500, 186};
 constexpr double ROW_STEP = 45;
 
 std::vector<QuestId> questsOf(QuestFamily family) {
@@ -60,7 +60,7 @@ PopQuest::PopQuest(Game& game) : _game(game) {
             _slots.push_back(std::make_shared<PopQuestSlot>());
     _slotSc = board().place<ScrollSprite>(LIST_AT);
     _slotSc->setName("questList");
-    _slotSc->initData({_slots.begin(), _slots.end()}, {.view = VIEW, .spacing = ROW_STEP, .visibility = VIEW});
+    _slotSc->initData({_slots.begin(), _slots.end()}, {.view = QUEST_VIEW, .spacing = ROW_STEP, .visibility = QUEST_VIEW});
 }
 
 void PopQuest::addTabs() {

@@ -30,7 +30,7 @@ constexpr double ICON_SCALE = 0.9;
 /// Between the stamp and the button.
 constexpr Rect TITLE_BOX{46, 16, 230, 28};
 constexpr Rect BUTTON_BOX{280, 12, 135, 34};
-constexpr double IDLE_ALPHA = 0.5;
+constexpr double UNCLEARED_ALPHA = 0.5;
 constexpr double RIM_WIDTH = 1.3;
 
 }  // namespace
@@ -72,7 +72,7 @@ void PopQuestSlot::init(QuestId quest) {
     if (currency) _priceMark->setFrame(static_cast<int>(*currency));
 
     _armed.clear();
-    _btn->setAlpha(waiting ? 1 : IDLE_ALPHA);
+    _btn->setAlpha(waiting ? 1 : UNCLEARED_ALPHA);
     _btn->setTouchable(waiting);
     if (waiting)
         _btn->onTrigger.connect(_armed, [quest] { QuestMgr::getInstance().getReward(quest.group, quest.index); });

@@ -14,7 +14,7 @@ constexpr Size VEIL{880, 480};
 constexpr double VEIL_ALPHA = 0.7;
 constexpr Seconds VEIL_FADE = 0.3s;
 constexpr double BOARD_Y = 30;
-constexpr double TITLE_Y = 50;
+constexpr double POPUP_TITLE_Y = 50;
 constexpr std::array<double, 3> FOOT_X{230, 320, 410};
 constexpr double FOOT_Y = 360;
 
@@ -25,7 +25,7 @@ void Popup::drawFrame(std::string_view title, Foot close) {
     _veil = add<Quad>(VEIL.width, VEIL.height, 0x000000, VEIL_ALPHA);
     _board = place<Sprite>({Main::WIDTH_FIX, 0});
     centreAt(*addImage(*_board, atlas, "popBgB"), BOARD_Y);
-    centreAt(*addWordImage(*_board, atlas, title), TITLE_Y);
+    centreAt(*addWordImage(*_board, atlas, title), POPUP_TITLE_Y);
     _closeBtn = addFootButton("closeBtnTxt", close);
 }
 

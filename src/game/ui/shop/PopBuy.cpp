@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr Text TITLE{"아이템 구입", "Buy Item", "アイテム購入"};
+constexpr Text BUY_TITLE{"아이템 구입", "Buy Item", "アイテム購入"};
 
 constexpr Point ITEM_AT{-96, -64};
 constexpr Point TIMES_AT{-10, -36};
@@ -27,7 +27,7 @@ constexpr Point CANCEL_AT{2, 75};
 
 PopBuy::PopBuy() {
     const TextureAtlas& atlas = Assets::getPopupGame();
-    setTitle(TITLE.get());
+    setTitle(BUY_TITLE.get());
     _item = addClip(*this, atlas, "buyPopIcon", ITEM_AT);
     addImage(*this, atlas, "buyPopX", TIMES_AT);
     _count = place<NumObj>(COUNT_AT, 2, NumObj::GBBB, false, NumObj::LEFT);
