@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr double RIGHT = 0, DOWN = std::numbers::pi / 2, LEFT = std::numbers::pi;
-constexpr double ARROW_FPS = 30;
+constexpr double POINTER_FPS = 30;
 
 struct Aim {
     double direction;
@@ -41,7 +41,7 @@ constexpr std::array<Aim, 6> AIMS{{
 
 TutoPointer::TutoPointer() {
     const TextureAtlas& atlas = Assets::getPopupTalk();
-    _tutoArrow = addClip(*this, atlas, "tutoArrow", {}, ARROW_FPS);
+    _tutoArrow = addClip(*this, atlas, "tutoArrow", {}, POINTER_FPS);
     _tutoArrow->alignPivot(1, 0.5);
     _tutoArrow->setTouchable(false);
     _fakeBtn = add<Button>(atlas.get("fakeBtn0000"));
