@@ -3,6 +3,7 @@
 #include "game/Assets.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/Widgets.h"
+#include "game/screens/movie/Reel.h"
 
 namespace game {
 namespace {
@@ -57,10 +58,12 @@ constexpr Caption CAPTIONS[] = {
      2315,
      {"이제, 우리의 세계를 되찾을 시간이다.", "Now it is time to take our worlds back.", "さあ、世界を取り戻す時だ。"}},
 };
+/// The shots show between two dark bars, which hold the skip button and the captions.
+constexpr Rect PICTURE{-427, -190, 854, 380};
 constexpr double CAPTION_FADE = 12;
 constexpr double CAPTION_TOP = 194, CAPTION_HEIGHT = 44, CAPTION_MARGIN = 20;
 /// From the top right corner.
-constexpr Point SKIP_AT{-126, 6};
+constexpr Point SKIP_AT{-124, 4};
 constexpr Color INK = 0x07061A;
 
 }  // namespace
@@ -70,6 +73,9 @@ OPENING_ANI::OPENING_ANI(double width)
       _controls(engine::Texture::fromBaked(Assets::create("AtlasTextureMovie1")),
                 Assets::create("AtlasTextureMovieXml1")) {
     place<Quad>({-width / 2, -HEIGHT / 2}, width, HEIGHT, INK);
+    const auto window = add<Sprite>();
+    window->setClipRect(PICTURE);
+    _reel = window->add<Reel>();
     _caption = addText(*this, {CAPTION_MARGIN - width / 2, CAPTION_TOP, width - 2 * CAPTION_MARGIN, CAPTION_HEIGHT},
                        {.size = 22, .shrink = true});
 }
@@ -97,6 +103,7 @@ void OPENING_ANI::enterFrame(int frame) {
         if (frame == cue.from || frame == cue.until) SoundMgr::getInstance().stopAll();
         if (frame == cue.from) startSound();
     }
+    _reel->show(frame, LANG);
     showCaption();
     if (frame < LAST_FRAME) return;
     stop();

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class Reel;
+
 /// The opening movie: a timeline of shots, captions and sound, one frame a tick, with its origin at its centre.
 class OPENING_ANI : public Sprite {
 public:
@@ -37,6 +39,7 @@ private:
     int _frame = 1;
     double _volume = 1;
     engine::SoundChannel _sound;
+    std::shared_ptr<Reel> _reel;
     std::shared_ptr<TextField> _caption;
     TextureAtlas _controls;
     std::shared_ptr<Button> _skipBtn;
