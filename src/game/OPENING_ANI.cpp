@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr int START_FRAME = 2;
+/// The film opens in the dark, and its pictures are decoded meanwhile; drawing them sooner would wait for that.
+constexpr int FIRST_PICTURE = 24;
 constexpr int SKIP_ARMED = 191;
 
 struct SoundCue {
@@ -48,8 +50,8 @@ constexpr Caption CAPTIONS[] = {
       "だが深い海の底に、眠れる心臓があった。"}},
     {1540,
      1665,
-     {"두 아이는 전설을 믿고 그곳을 찾았다.", "Two children believed the legend, and found it.",
-      "伝説を信じた二人が、そこへたどり着いた。"}},
+     {"두 어린 파일럿이 그 고동을 따라갔다.", "Two young pilots followed its beat.",
+      "若きパイロット二人が、その鼓動をたどった。"}},
     {1680, 1900, {"“눈을 떠, 펠라고른!”", "“Wake up, Pelagorn!”", "「目を覚まして、ペラゴルン！」"}},
     {1945,
      2090,
@@ -103,7 +105,7 @@ void OPENING_ANI::enterFrame(int frame) {
         if (frame == cue.from || frame == cue.until) SoundMgr::getInstance().stopAll();
         if (frame == cue.from) startSound();
     }
-    _reel->show(frame, LANG);
+    if (frame >= FIRST_PICTURE) _reel->show(frame, LANG);
     showCaption();
     if (frame < LAST_FRAME) return;
     stop();

@@ -5,6 +5,7 @@
 #include "game/gameManager/DataMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/InMovie.h"
+#include "game/screens/movie/Shot.h"
 #include "support/Player.h"
 
 namespace test {
@@ -29,27 +30,34 @@ void watchUntil(Player& player, int frame) {
         "that frame", [&] { return clipOf(player)->currentFrame() == frame; }, 45s);
 }
 
+int shotsShowing() {
+    int count = 0;
+    forEachShowing([&](DisplayObject& object) { count += dynamic_cast<Shot*>(&object) != nullptr; });
+    return count;
+}
+
 TEST(Movie, PlaysToItsEndWithinItsMemoryAndLeavesNothingBehind) {
     Player player = newcomerInMovie({.lang = Lang::Ja, .screen = {1920, 1080}});
     EXPECT_EQ(clipOf(player)->scaleX(), 2.25);
     EXPECT_EQ(clipOf(player)->position(), (Point{960, 540}));
     EXPECT_FALSE(player.canTap("skipBtn"));
 
-    std::size_t mostBytes = 0;
+    const std::size_t bytes = Texture::bytesInUse();
+    EXPECT_LT(bytes, 160'000'000u);
     for (int frame = 60; frame < OPENING_ANI::LAST_FRAME; frame += 20) {
         watchUntil(player, frame);
-        mostBytes = std::max(mostBytes, Texture::bytesInUse());
+        EXPECT_EQ(shotsShowing(), 1) << frame;
+        EXPECT_LE(Texture::bytesInUse(), bytes) << "loaded at frame " << frame;
         EXPECT_EQ(Mixer::getInstance().isAudible(MOVIE_OPENING_0), frame < 1333) << frame;
         EXPECT_EQ(Mixer::getInstance().isAudible(MOVIE_OPENING_1), frame >= 1353) << frame;
         EXPECT_TRUE(frame != 1700 || player.sees("ペラゴルン"));
     }
-    EXPECT_LT(mostBytes, 160'000'000u);
 
     watchUntil(player, OPENING_ANI::LAST_FRAME - 1);
     player.tick();
     EXPECT_EQ(clipOf(player), nullptr);
     EXPECT_FALSE(Mixer::getInstance().isAudible(MOVIE_OPENING_1));
-    EXPECT_LT(Texture::bytesInUse(), 50'000'000u);
+    EXPECT_LT(Texture::bytesInUse(), bytes - 80'000'000u);
     player.waitForScreen(Screen::Battle);
 }
 

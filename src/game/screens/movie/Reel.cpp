@@ -16,7 +16,7 @@ Reel::Reel() {
     const TextureAtlas sets(engine::Texture::fromBaked(Assets::create("MovieAtlasTexture")), Assets::create("MovieAtlas"));
     Shot::Families families;
     for (const std::string_view name : SHOTS) _shots.push_back(add<Shot>(fmt::format("Movie{}Json", name), sets, families));
-    show(1, Lang::Ko);
+    for (const auto& shot : _shots) shot->setVisible(false);
 }
 
 void Reel::show(int frame, Lang lang) {

@@ -57,8 +57,12 @@ int Shot::length() const {
 }
 
 void Shot::cue(const std::string& event) {
-    const auto [slot, animation, mode] = partsOf(event);
-    _roles[engine::indexOfName(data().slots, slot).value()].actor->setAnimation(animation, mode == "loop");
+    const auto [mark, name, mode] = partsOf(event);
+    engine::SkeletonAnimation& actor = *_roles[engine::indexOfName(data().slots, mark).value()].actor;
+    if (engine::Slot* slot = actor.findSlot(name))
+        slot->setAlpha(mode == "show" ? 1 : 0);
+    else
+        actor.setAnimation(name, mode == "loop");
 }
 
 void Shot::draw(engine::DrawList& list, const engine::DrawState& state) {

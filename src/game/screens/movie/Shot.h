@@ -7,7 +7,8 @@ namespace game {
 
 /// One shot of a movie: a skeleton whose animation "shot" moves the camera, the scenery and the actors' marks.
 /// A slot that shows "Mon/MonJson8/Skin_A" (family, skeleton and skin) is a mark: that actor is drawn in its place.
-/// The event "scout/run_01/loop" has the actor of the slot "scout" play that animation.
+/// The event "scout/run_01/loop" has the actor of the slot "scout" play that animation, and
+/// "scout/shadow/hide" or "scout/shadow/show" switches one of that actor's own slots.
 class Shot : public DisplayObject, private engine::SkeletonPlayer {
 public:
     /// The atlases of the actors by family, shared between the shots.
