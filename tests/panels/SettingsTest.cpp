@@ -48,6 +48,12 @@ TEST(Settings, ResettingTakesTwoConfirmations) {
     EXPECT_FALSE(player.find("continueBtn"));
 }
 
+TEST(Settings, TheStoryListOpensAboveThemAndGivesThemBack) {
+    Player player = Player::inLobby();
+    EXPECT_FALSE(player.tap("setupBtn").tap("storyBtnTxt").wait(1s).canTap("musicBtn"));
+    EXPECT_TRUE(player.tap("closeBtnTxt").canTap("musicBtn"));
+}
+
 TEST(Help, OpensAtItsTopAndReturnsToTheSettings) {
     for (const Lang lang : {Lang::Ko, Lang::En, Lang::Ja}) {
         Player player = Player::inLobby({.lang = lang});
