@@ -2,19 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "game/gameManager/DataMgr.h"
 #include "game/gameManager/SaveMgr.h"
-#include "game/ui/PopMsg.h"
 #include "support/Battle.h"
+#include "support/GameState.h"
 
 namespace test {
 
 using enum game::PlayStatus;
 using enum rules::WaveMember;
-
-inline game::DataMgr& data() {
-    return game::DataMgr::getInstance();
-}
 
 inline game::BattleSnapshot checkpoint() {
     return game::SaveMgr::getInstance().loadBattleLocal().value();

@@ -1,8 +1,8 @@
-#include "Inventory.h"
 #include "engine/display/Stage.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/InGame.h"
 #include "game/ui/equipment/GameEqpInter.h"
+#include "support/Inventory.h"
 
 namespace test {
 namespace {
@@ -11,14 +11,6 @@ using namespace game;
 using enum rules::Part;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-Point circleCentre(const Player& player) {
-    return player.find("circleIn")->boundsIn(nullptr).center();
-}
-
-Point onUnit(Point offset) {
-    return AniMgr::getInstance().getRauk()->getGlobalPos() + offset;
-}
 
 TEST(Equip, EveryPartIsDraggedOnAndStaysAfterARestart) {
     const struct {

@@ -1,4 +1,4 @@
-#include "Inventory.h"
+#include "support/Inventory.h"
 
 namespace test {
 namespace {

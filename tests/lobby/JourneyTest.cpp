@@ -1,5 +1,3 @@
-#include "game/gameManager/AniMgr.h"
-#include "game/objects/ani/RaukAni.h"
 #include "lobby/Lobby.h"
 #include "support/Battle.h"
 #include "support/Cards.h"
@@ -33,8 +31,7 @@ TEST(Journey, WhatIsBoughtWornAndWonIsAllThereAfterARestart) {
     tapCard(openTab(player, DevTab::SELECT_RAUK), 0).waitForAnswer().tap("mainBtn");
 
     tapItem(openEquipment(player), "BS12");
-    const Point body = AniMgr::getInstance().getRauk()->getGlobalPos() + Point{-40, -120};
-    player.drag(player.find("circleIn")->boundsIn(nullptr).center(), body).wait(2s);
+    dragOnto(player, rules::Part::Body).wait(2s);
 
     player.tap("levelBtn").tap("setupThumb").waitForScreen(Screen::Select);
     player.tap("girl").tap("okBtn").waitForScreen(Screen::Game).enterBattle();

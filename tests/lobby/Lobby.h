@@ -3,10 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Mixer.h"
-#include "equipment/Inventory.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/manager/Sounds.h"
 #include "game/screens/InGame.h"
+#include "support/GameState.h"
+#include "support/Inventory.h"
 #include "support/Player.h"
 
 namespace test {
@@ -17,10 +18,6 @@ inline game::InGame& lobbyOf(const Player& player) {
 
 inline game::LobbyInterface interfaceOf(const Player& player) {
     return lobbyOf(player).getNowInter();
-}
-
-inline game::DataMgr& data() {
-    return game::DataMgr::getInstance();
 }
 
 inline int timesHeard(game::SoundClip clip) {

@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/gameManager/DataMgr.h"
-#include "game/ui/PopMsg.h"
+#include "support/GameState.h"
 #include "support/Player.h"
 
 namespace test {
@@ -37,14 +36,6 @@ inline std::string wordsOf(const game::DisplayObject& root) {
 
 inline std::string wordsOf(const Player& player, std::string_view name) {
     return wordsOf(shown(player, name));
-}
-
-inline std::optional<game::Msg> message() {
-    return game::PopMsg::getInstance().shown();
-}
-
-inline game::DataMgr& data() {
-    return game::DataMgr::getInstance();
 }
 
 }  // namespace test

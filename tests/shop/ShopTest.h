@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "game/gameManager/DataMgr.h"
-#include "game/ui/PopMsg.h"
 #include "support/Cards.h"
+#include "support/GameState.h"
 
 namespace test {
 
@@ -12,10 +11,6 @@ using game::Msg;
 using enum game::DevTab;
 using enum game::ShopTab;
 using service::Account;
-
-inline game::DataMgr& data() {
-    return game::DataMgr::getInstance();
-}
 
 /// Gold, jewels and energy.
 using Totals = std::array<int, 3>;

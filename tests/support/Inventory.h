@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "game/gameManager/AniMgr.h"
-#include "game/gameManager/DataMgr.h"
 #include "game/gameManager/EqpMgr.h"
+#include "game/objects/ItemPictures.h"
 #include "game/objects/ani/RaukAni.h"
-#include "game/ui/PopMsg.h"
 #include "game/ui/equipment/GameEqpSlot.h"
+#include "support/GameState.h"
 #include "support/Player.h"
 
-// What the tests of the equipment screen do and look at.
+// Playing the equipment screen.
 
 namespace test {
 
@@ -49,6 +49,19 @@ inline Player& tapItem(Player& player, std::string_view code) {
     throw std::runtime_error(fmt::format("{} is not in view", code));
 }
 
+inline game::Point circleCentre(const Player& player) {
+    return player.find("circleIn")->boundsIn(nullptr).center();
+}
+
+inline game::Point onUnit(game::Point offset) {
+    return game::AniMgr::getInstance().getRauk()->getGlobalPos() + offset;
+}
+
+/// Drags the selected item onto its place on the unit.
+inline Player& dragOnto(Player& player, rules::Part part) {
+    return player.drag(circleCentre(player), onUnit(game::placeOnUnit(part).anchor));
+}
+
 /// The texts of a stat panel or a button, without the empty ones.
 inline Texts textsOf(const game::DisplayObject* object) {
     Texts texts;
@@ -63,10 +76,6 @@ inline Texts textsOf(const game::DisplayObject* object) {
 inline std::string worn(rules::Part part) {
     const game::EqpPtr& item = game::DataMgr::getInstance().getEquipped(part);
     return item ? item->code().text() : "";
-}
-
-inline std::optional<game::Msg> message() {
-    return game::PopMsg::getInstance().shown();
 }
 
 }  // namespace test

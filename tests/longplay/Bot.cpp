@@ -1,0 +1,158 @@
+#include "Bot.h"
+
+#include "Habits.h"
+#include "game/gameManager/EqpMgr.h"
+#include "game/gameManager/QuestMgr.h"
+#include "game/ui/story/PopTalk.h"
+#include "rules/TimeMachine.h"
+#include "rules/Worlds.h"
+
+namespace test {
+
+using namespace game;
+
+namespace {
+
+constexpr Seconds MOVIE_LIMIT = 120s;
+/// After this many defeats on one stage, starting over looks better than another try.
+constexpr int DEFEATS_BEFORE_STARTING_OVER = 3;
+/// By `rules::QuestFamily`.
+constexpr std::array QUEST_TABS{"storyTab", "battleTab", "baseTab"};
+
+void followTutorial(Player& player, Screen screen) {
+    player.waitForScreen(screen, MOVIE_LIMIT);
+    player.waitUntil("a tutorial", [&] { return player.game().getCustomPopup<PopTalk>().script().has_value(); });
+    followDialogue(player);
+}
+
+/// The list puts waiting rewards first, so the top row's button is the only one needed.
+const DisplayObject& firstClaimButton(const Player& player) {
+    for (const DisplayObject* button : player.findAll("barBtn"))
+        if (reachablePoint(*button)) return *button;
+    throw std::runtime_error("no quest can be claimed");
+}
+
+bool hasBusinessAtBase() {
+    return data().getBoxDataNum() == data().slotBox || QuestMgr::getInstance().chkClearStory();
+}
+
+}  // namespace
+
+void Bot::startNewGame() {
+    press(_player, {"newBtn", "inputBtn"});
+    press(_player.type("Bot"), {"okBtn"});
+    followTutorial(_player, Screen::Battle);
+    followTutorial(_player, Screen::Game);
+    press(_player.waitForScreen(Screen::Select), {"girl", "okBtn"});
+    arriveAtBase();
+}
+
+void Bot::playUntilStage(int stage, Seconds patience) {
+    while (data().myMaxStage0 + 1 < stage && _diary.longestStall() < patience) {
+        runErrands();
+        goToBattle(stage);
+        arriveAtBase();
+    }
+}
+
+void Bot::goToBattle(int goal) {
+    _player.enterBattle();
+    _fighter.awaitFight();
+    bool won = false;
+    do {
+        won = _fighter.playStage();
+        _defeatsOnThisStage = won ? 0 : _defeatsOnThisStage + 1;
+    } while (won && data().myMaxStage0 + 1 < goal && !hasBusinessAtBase() && !wantsTimeMachine());
+
+    if (won) press(_player, {"pauseBtn"});
+    if (wantsTimeMachine())
+        useTimeMachine();
+    else
+        _player.tap("returnBtn");
+}
+
+bool Bot::wantsTimeMachine() const {
+    const int stage0 = data().myNowStage0;
+    if (stage0 < rules::TIME_MACHINE_MIN_STAGE) return false;
+    // The first time it is tried out of curiosity, at the first setback or the end of the first world.
+    if (data().getTimeMaNum() == 0) return _defeatsOnThisStage > 0 || stage0 >= rules::STAGES_PER_WORLD;
+    return _defeatsOnThisStage >= DEFEATS_BEFORE_STARTING_OVER;
+}
+
+void Bot::useTimeMachine() {
+    _diary.note(Deed::TimeMachine);
+    _defeatsOnThisStage = 0;
+    _player.tap("timeMaBtn");
+    confirm(_player, Msg::ConfirmTimeMachine1);
+    confirm(_player, Msg::ConfirmTimeMachine2);
+}
+
+void Bot::arriveAtBase() {
+    _player.waitForScreen(Screen::Game).waitForAnswer().wait(2 * GLANCE).waitForAnswer();
+    if (message() == Msg::ShopFreeGoogle) press(_player, {"cancelBtn"});
+    expectMessage(_player, std::nullopt);
+    // The day's check-in.
+    if (_player.canTap("closeBtnTxt")) press(_player, {"closeBtnTxt"});
+    _diary.note(Deed::VisitBase);
+    checkAccount();
+}
+
+void Bot::runErrands() {
+    openChests();
+    do {
+        claimQuests();
+        _outfitter.tidyUp();
+    } while (_shopper.drawItems() || QuestMgr::getInstance().chkClear());
+    _shopper.buySupplies();
+    _shopper.research();
+    checkAccount();
+}
+
+void Bot::claimQuests() {
+    const QuestMgr& quests = QuestMgr::getInstance();
+    if (!quests.chkClear()) return;
+    press(_player, {"questBtn"});
+    for (const auto family : rules::allOf<rules::QuestFamily, QUEST_TABS.size()>()) {
+        while (quests.chkClear(family)) {
+            _player.tap(QUEST_TABS[rules::indexOf(family)]).tap(firstClaimButton(_player)).waitForAnswer();
+            confirm(_player, Msg::QuestReward);
+            _diary.note(Deed::Claim);
+        }
+    }
+    press(_player, {"closeBtnTxt"});
+}
+
+void Bot::openChests() {
+    if (data().getBoxDataNum() == 0) return;
+    press(_player, {"boxBtn", "allOpenBtnTxt"});
+    press(_player.wait(2 * GLANCE), {"closeBtnTxt"});
+    _diary.note(Deed::OpenChests);
+}
+
+/// At rest in the lobby, the game and the service must agree on all that the player has.
+void Bot::checkAccount() const {
+    const service::Account account = _player.account();
+    const auto agree = [](std::string_view what, auto inGame, auto onService) {
+        if (std::cmp_not_equal(inGame, onService))
+            throw std::runtime_error(fmt::format("{}: {} in the game, {} on the service", what, inGame, onService));
+    };
+    agree("gold", data().getGold(), account.gold);
+    agree("jewels", data().getJewel(), account.jewels);
+    agree("energy", data().getEnergy(), account.energy);
+    agree("meat", data().getMyItemNum(rules::ITEM_MEAT), account.meat);
+    agree("chests", data().getBoxDataNum(), account.chests.size());
+    agree("stage", data().myNowStage0, account.stage);
+    agree("best stage", data().myMaxStage0, account.bestStage);
+    agree("experience", data().getExp(), account.unitExp);
+    for (const rules::Coupon coupon : rules::COUPONS)
+        agree(coupon.key(), data().getCoupons(coupon), account.coupons[coupon.index()]);
+
+    const EqpMgr& owned = EqpMgr::getInstance();
+    agree("items", owned.count(rules::SLOT_EQP) + owned.count(rules::SLOT_WEA), account.items.size());
+    for (const service::Item& item : account.items) {
+        const EqpPtr copy = owned.getByIdx(item.inventory(), item.idx);
+        agree(item.code.text(), copy ? copy->exp() : -1, item.exp);
+    }
+}
+
+}  // namespace test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Diary.h"
+#include "support/Player.h"
+
+namespace test {
+
+/// The bot in battle.
+class Fighter {
+public:
+    Fighter(Player& player, Diary& diary) : _player(player), _diary(diary) {}
+
+    /// Plays the stage that has begun. True once the next one has, after any scene; false at the game-over panel.
+    bool playStage();
+    /// Until the unit is in the player's hands.
+    void awaitFight();
+
+private:
+    void react();
+    bool collect();
+    bool takeShip();
+    bool heal();
+    bool attack();
+    /// False when the control is locked or out of sight.
+    bool tryTap(std::string_view name, Deed deed);
+
+    Player& _player;
+    Diary& _diary;
+};
+
+}  // namespace test
