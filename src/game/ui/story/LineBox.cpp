@@ -44,12 +44,12 @@ LineBox::LineBox() {
     const TextureAtlas& atlas = Assets::getPopupTalk();
     _charL = addClip(*this, atlas, "charImg");
     _charR = addClip(*this, atlas, "charR");
-    const auto box = place<Sprite>({0, -lineBoxLift()});
-    addImage(*box, atlas, "lowTxtBg", {0, 322});
-    _nameTxt = addText(*box, {5, 337, 130, 28}, {.size = 20, .color = 0xFFCC00, .shrink = true, .wrap = false});
-    _talkTxt = addText(*box, {55, 387, 630, 80}, {.size = 18, .align = Align::Left, .valign = VAlign::Top});
+    addImage(*this, atlas, "lowTxtBg", {0, 322});
+    _nameTxt = addText(*this, {5, 337, 130, 28}, {.size = 20, .color = 0xFFCC00, .shrink = true, .wrap = false});
+    _talkTxt = addText(*this, {55, 387, 630, 80}, {.size = 18, .align = Align::Left, .valign = VAlign::Top});
     _nameTxt->setName("nameTxt");
     _talkTxt->setName("talkTxt");
+    setY(-lineBoxLift());
     setTouchable(false);
     hide();
 }
