@@ -56,6 +56,8 @@ void ScrollSprite::scrollTo(double y) {
 
 void ScrollSprite::follow(const Touch& touch) {
     if (!_motion.follow(touch, scrollY())) return;
+    constexpr double WOBBLE = 12;
+    _dragged = touch.phase != TouchPhase::Began && (_dragged || std::abs(touch.position.y - touch.start.y) > WOBBLE);
     if (touch.phase == TouchPhase::Moved)
         scrollTo(scrollY() + globalToLocal(touch.position).y - globalToLocal(touch.previous).y);
     if (_onTap && Fling::isTap(touch)) tapAt(touch.position);

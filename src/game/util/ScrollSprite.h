@@ -37,6 +37,8 @@ public:
 
     /// 0 at the top, negative when scrolled down.
     double scrollY() const { return _content->y(); }
+    /// Whether the latest touch has pulled the list. A button in a row travels with the finger, and fires all the same.
+    bool dragged() const { return _dragged; }
 
 private:
     void layOut();
@@ -50,6 +52,7 @@ private:
     Options _options;
     TapCallback _onTap;
     Fling _motion;
+    bool _dragged = false;
     Scope _armed;
 };
 

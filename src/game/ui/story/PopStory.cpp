@@ -27,7 +27,10 @@ PopStory::PopStory(Game& game) : _game(game) {
 void PopStory::init() {
     open();
     _slotSc->init();
-    for (const auto& slot : _slots) slot->init(armed(), [this](int quest) { showStory(quest); });
+    const auto replay = [this](int quest) {
+        if (!_slotSc->dragged()) showStory(quest);
+    };
+    for (const auto& slot : _slots) slot->init(armed(), replay);
 }
 
 void PopStory::hide() {
