@@ -12,6 +12,7 @@
 #include "game/Settings.h"
 #include "game/util/EncDec.h"
 #include "service/Service.h"
+#include "sponsors/Sponsors.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void play(const Flags& flags) {
     engine::Host host(window);
     const EndOfRun endOfRun;
     engine::Mixer::getInstance().openDevice();
+    sponsors::install(settings.locale);
     game::Main game;
     host.run();
 }

@@ -60,7 +60,7 @@ Game::Game(Main& main) : _main(main), _changer(std::make_unique<ScreenChanger>(*
     build<PopStory>(*this);
     build<PopQuest>(*this);
     build<PopBox>(*this);
-    build<PopList>(*this);
+    build<PopList>();
     build<PopBuy>();
     build<PopTalk>(*this);
     build<PopAttend>(*this);

@@ -60,8 +60,7 @@ Main::Main() {
     settings.askAdId([](std::string id) { AD_ID = std::move(id); });
     AdMgr::getInstance().preLoad();
     showLogo();
-    Stage::getInstance().overlay().place<PopExit>(
-        {std::floor(STAGE_FULL_WIDTH / 2.0), std::floor(STAGE_FULL_HEIGHT / 2.0)}, *this);
+    PopExit::getInstance().setMain(*this);
     SoundMgr::getInstance().init();
     _scope.after(BEFORE_GAME, [this] { createGame(); });
     _scope.after(LOGO_TIME, [this] { startGame(); });

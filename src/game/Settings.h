@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "game/manager/AdMgrConst.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ struct Settings : engine::Singleton<Settings> {
     std::string versionHost;
     std::string gameListHost;
     void setHosts(const std::string& host) { actionHost = versionHost = gameListHost = host; }
+
+    AdMgrConst adUnits;
 
     /// The key under which the account file is written: Latin letters and digits. Files need the key that wrote them.
     std::string cipherKey = "belt5860quo1417fadorabe0853";

@@ -17,6 +17,7 @@
 #include "game/Settings.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/ui/InterLoading.h"
+#include "sponsors/Sponsors.h"
 #include "support/TempDir.h"
 
 namespace test {
@@ -152,6 +153,7 @@ void Player::openAccount() {
 }
 
 void Player::launch() {
+    sponsors::install(Settings::getInstance().locale);
     _device->main.emplace();
 }
 

@@ -9,12 +9,13 @@
 
 namespace test {
 
-/// Stands in for the action host from now on, to give answers that the real service never would.
+/// Stands in for one of the hosts from now on, to give answers that the real service never would.
 class StubPeer {
 public:
-    explicit StubPeer(const httplib::Server::Handler& handler) {
-        _server.Post(".*", handler).set_keep_alive_max_count(1);
-        game::Settings::getInstance().actionHost =
+    explicit StubPeer(const httplib::Server::Handler& handler,
+ std::string game::Settings::*host = &game::Settings::actionHost) {
+        _server.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
+        game::Settings::getInstance().*host =
             "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::yield();

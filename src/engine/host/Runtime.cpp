@@ -11,7 +11,9 @@ constexpr Seconds TIME_AWAY{0.25};
 }  // namespace
 
 void Runtime::pressBack() {
-    if (onBack.hasListeners())
+    if (onSystemBack.hasListeners())
+        onSystemBack.emit();
+    else if (onBack.hasListeners())
         onBack.emit();
     else
         exit();

@@ -16,6 +16,8 @@ class Runtime : public Singleton<Runtime> {
 public:
     /// With no listener, the back key ends the app.
     Signal<> onBack;
+    /// Takes the back key in place of the app, for a page or a dialog of the system that lies over it.
+    Signal<> onSystemBack;
     Signal<> onActivate;
     Signal<> onDeactivate;
 

@@ -47,7 +47,7 @@ void AccountRequests::onVersion(const Answer& answer) {
                                        answer.integer("housead_time"), answer.real("housealert_prob"));
         AdMgr::getInstance().init(answer.result(), _link.game());
     }
-    OfferwallMgr::getInstance().prepareTNKVideoAd(0s);
+    OfferwallMgr::getInstance().prepareTNKVideoAd();
     if (!SaveMgr::getInstance().loadCustnoLocal()) chkUserDataDB();
 }
 
@@ -93,7 +93,7 @@ void AccountRequests::onGameInfo(const Answer& answer, const Request::Custno& ad
     EqpMgr::getInstance().setUserEqpData(answer.value("eqp_list"), answer.value("wea_list"));
     DataMgr::getInstance().setUserInfo(user);
     QuestMgr::getInstance().init(answer.value("quest"));
-    AdMgr::getInstance().botBannerFlag = answer.truth("bot_banner");
+    AdMgr::getInstance().allowBanner(answer.truth("bot_banner"));
     BoardMgr::getInstance().setNoticeData(answer.list("notice"));
     _link.game().getScreen<Intro>().chkAndGoGame();
 }

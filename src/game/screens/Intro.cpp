@@ -36,6 +36,7 @@ Intro::~Intro() = default;
 void Intro::initialize() {
     disposeTemporarily();
     _visit = std::make_unique<Visit>(*this);
+    _visit->menu->addChildAt(HouseAdMgr::getInstance().view(), 0);
     _visit->scope.after(0.5s, [this] { _visit->scene->play([this] { _visit->menu->offerStart(); }); });
     SoundMgr::getInstance().playMusic(BGM_INTRO);
     setVisible(true);

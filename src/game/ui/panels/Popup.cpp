@@ -41,6 +41,11 @@ std::shared_ptr<Button> Popup::addFootButton(std::string_view label, Foot place)
 }
 
 void Popup::open() {
+    openSilently();
+    playSound(SOUND_POP_OPEN);
+}
+
+void Popup::openSilently() {
     _armed.clear();
     _veil->setAlpha(0);
     _armed.tween(*_veil, VEIL_FADE).alpha(VEIL_ALPHA);
@@ -48,7 +53,6 @@ void Popup::open() {
         hide();
         playSound(SOUND_POP_CLOSE);
     });
-    playSound(SOUND_POP_OPEN);
     setVisible(true);
 }
 

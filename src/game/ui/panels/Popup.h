@@ -29,6 +29,7 @@ protected:
 
     /// Shows the popup, with its sound. Only the close button is armed afterwards, so arm the rest after this.
     void open();
+    void openSilently();
     /// Lasts until the popup is closed.
     Scope& armed() { return _armed; }
 

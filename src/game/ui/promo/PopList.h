@@ -1,16 +1,15 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/panels/Popup.h"
 
 namespace game {
 
-class Game;
-
-class PopList : public Sprite {
+/// The publisher's other games, as a scrolling column of banners. It is drawn afresh at each opening.
+class PopList : public Popup {
 public:
-    explicit PopList(Game&) { setVisible(false); }
-
-    void init() {}
+    /// Opens with the list that `BoardMgr` holds, unless that has no banner to show.
+    void init();
+    void hide() override;
 };
 
 }  // namespace game
