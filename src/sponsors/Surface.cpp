@@ -2,6 +2,7 @@
 
 #include "engine/core/Embedded.h"
 #include "engine/display/Stage.h"
+#include "engine/picture/TextureAtlas.h"
 
 namespace sponsors {
 namespace {
@@ -37,10 +38,10 @@ Sprite& Surface::layer(Layer layer) {
     return *_layers[static_cast<std::size_t>(layer)];
 }
 
-const engine::Region& Surface::picture(std::string_view stem, int number) {
-    if (!_atlas)
-        _atlas.emplace(engine::Texture::fromBaked(engine::embedded("SponsorsTexture")), engine::embedded("SponsorsXml"));
-    return _atlas->get(stem, number);
+engine::Region Surface::picture(std::string_view stem, int number) {
+    auto texture = _texture.lock();
+    if (!texture) _texture = texture = engine::Texture::fromBaked(engine::embedded("SponsorsTexture"));
+    return engine::TextureAtlas(texture, engine::embedded("SponsorsXml")).get(stem, number);
 }
 
 engine::Image& addPicture(Sprite& parent, std::string_view stem, Point centre) {

@@ -2,13 +2,11 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/Singleton.h"
 #include "engine/display/Button.h"
 #include "engine/display/TextField.h"
-#include "engine/picture/TextureAtlas.h"
 
 namespace sponsors {
 
@@ -36,13 +34,14 @@ public:
     std::string_view say(const Words& words) const { return words[_language]; }
     /// Not before the app has sized its stage.
     Sprite& layer(Layer layer);
-    const engine::Region& picture(std::string_view stem, int number = 0);
+    /// Their texture goes when the last of them does.
+    engine::Region picture(std::string_view stem, int number = 0);
 
 private:
     std::size_t _language = 1;
     std::shared_ptr<Sprite> _root;
     std::array<std::shared_ptr<Sprite>, 3> _layers;
-    std::optional<engine::TextureAtlas> _atlas;
+    std::weak_ptr<engine::Texture> _texture;
 };
 
 /// Centred on `centre`.
@@ -50,7 +49,8 @@ engine::Image& addPicture(Sprite& parent, std::string_view stem, Point centre = 
 /// Centred on `centre`, and named after its pictures.
 engine::Button& addButton(Sprite& parent, std::string_view stem, Point centre);
 /// Outlined, and made smaller if it would not fit `box`.
-engine::TextField& addLabel(Sprite& parent, const Rect& box, double size, std::string_view text, engine::Color color = {});
+engine::TextField& addLabel(Sprite& parent, const Rect& box, double size, std::string_view text,
+                            engine::Color color = {});
 engine::TextField& addLabel(Sprite& parent, const Rect& box, double size, const Words& words, engine::Color color = {});
 
 }  // namespace sponsors

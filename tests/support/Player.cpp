@@ -17,6 +17,7 @@
 #include "game/Settings.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/ui/InterLoading.h"
+#include "game/ui/PopMsg.h"
 #include "sponsors/Sponsors.h"
 #include "support/TempDir.h"
 
@@ -73,7 +74,8 @@ std::optional<Point> reachablePoint(const DisplayObject& object) {
 
 struct Player::Device {
     explicit Device(const Setup& wanted)
-        : setup(wanted), service({.config = wanted.config, .clock = [this] { return now.load(); }, .seed = wanted.seed}) {}
+        : setup(wanted),
+          service({.config = wanted.config, .clock = [this] { return now.load(); }, .seed = wanted.seed}) {}
 
     Setup setup;
     TempDir folder;
@@ -173,7 +175,9 @@ Player& Player::relaunch() {
 Player& Player::enterLobby() {
     waitUntil("the title's tap text", [&] { return find("touchTxt"); });
     tapAt({Main::STAGE_CENTER_X, 250}).waitForScreen(Screen::Game);
-    return waitForAnswer().wait(2s).waitForAnswer();
+    waitForAnswer().wait(2s).waitForAnswer();
+    // The review offer comes by chance, and must not decide whether a test passes.
+    return PopMsg::getInstance().shown() == Msg::ShopFreeGoogle ? tap("cancelBtn") : *this;
 }
 
 Player& Player::enterBattle() {
@@ -201,7 +205,9 @@ Player& Player::wait(Seconds time) {
 
 Player& Player::waitUntil(std::string_view what, const std::function<bool()>& condition, Seconds limit) {
     for (long left = std::lround(limit / engine::TICK); !condition(); --left) {
-        if (left == 0) throw std::runtime_error(fmt::format("gave up waiting for {}; on screen: {}", what, fmt::join(texts(), " | ")));
+        if (left == 0)
+            throw std::runtime_error(
+                fmt::format("gave up waiting for {}; on screen: {}", what, fmt::join(texts(), " | ")));
         tick();
     }
     return *this;
@@ -225,7 +231,8 @@ Player& Player::skipDays(int days) {
 }
 
 Player& Player::tap(std::string_view name) {
-    waitUntil(fmt::format("a reachable \"{}\"", name), [&] { return canTap(name); }, 10s);
+    waitUntil(
+        fmt::format("a reachable \"{}\"", name), [&] { return canTap(name); }, 10s);
     return tapAt(*pointToTap(name));
 }
 
@@ -246,7 +253,8 @@ Player& Player::drag(Point from, Point to, Seconds time) {
     Stage::getInstance().touch(0, TouchPhase::Began, from);
     const double steps = std::max(1.0, std::round(time / engine::TICK));
     for (double step = 1; step <= steps; ++step) {
-        Stage::getInstance().touch(0, TouchPhase::Moved, {std::lerp(from.x, to.x, step / steps), std::lerp(from.y, to.y, step / steps)});
+        Stage::getInstance().touch(0, TouchPhase::Moved,
+                                   {std::lerp(from.x, to.x, step / steps), std::lerp(from.y, to.y, step / steps)});
         tick();
     }
     Stage::getInstance().touch(0, TouchPhase::Ended, to);
@@ -302,7 +310,8 @@ void Player::checkTexts() const {
 Player& Player::screenshot(const std::filesystem::path& file) {
     checkTexts();
     const Size screen = _device->setup.screen;
-    if (!_device->window) _device->window.emplace(engine::Window::Options{.width = int(screen.width), .height = int(screen.height)});
+    if (!_device->window)
+        _device->window.emplace(engine::Window::Options{.width = int(screen.width), .height = int(screen.height)});
     std::filesystem::create_directories(file.parent_path());
     if (!engine::replaceFile(file, engine::encodePng(_device->window->capture()), engine::Durability::Lazy))
         throw std::runtime_error("cannot write " + file.string());
