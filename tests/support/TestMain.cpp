@@ -22,6 +22,13 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libgallium\n";
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The driver must stay loaded until the leak check, or its frames have no name to be excused by.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     testing::InitGoogleMock(&argc, argv);

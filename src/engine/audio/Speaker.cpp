@@ -62,6 +62,10 @@ void Speaker::stopAll() {
 }
 
 void Speaker::open() {
+    // SDL keeps an error text for each thread, and frees it only for the threads that it started itself.
+    thread_local const struct Tidy {
+        ~Tidy() { SDL_TLSCleanup(); }
+    } tidy;
     // Floats let the sum of the channels pass full scale unharmed on its way to the limiter.
     _open = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_F32SYS, SAMPLES_PER_FRAME, BUFFER_FRAMES, nullptr, 0) == 0;
     if (_open) Mix_SetPostMix(limit, &_limiter);
