@@ -1,6 +1,7 @@
 # How our own targets are compiled.
 
 option(BRONTAK_SANITIZE "Build the game and its tests with ASan and UBSan" OFF)
+option(BRONTAK_FUZZ "Build the fuzzers of tests/fuzz; needs clang" OFF)
 option(BRONTAK_FOLDER_UNITS "Compile each folder as one unit" OFF)
 
 # Designated initialisers leave fields out on purpose; g++ 12 misreads std::string concatenation as overlapping.
@@ -24,6 +25,9 @@ if(BRONTAK_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(checks INTERFACE ${sanitizers})
+endif()
+if(BRONTAK_FUZZ)
+  target_compile_options(checks INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # Sets `result` to what must be compiled for the sources under `folder`. Most of a file's compile time goes to

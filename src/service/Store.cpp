@@ -6,6 +6,7 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace service {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 3000;
+constexpr std::uintmax_t SMALLEST_DATABASE_BYTES = 512;
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE accounts (
@@ -62,12 +64,28 @@ void createPrivately(const std::filesystem::path& file) {
     if (descriptor >= 0) ::close(descriptor);
 }
 
+/// Refuses a file that is damaged or not ours, without writing to it: what is left may still be rescued.
+void examine(SQLite::Database& db) {
+    // SQLite takes a file of one byte for an empty one.
+    std::error_code noFile;
+    const std::uintmax_t size = std::filesystem::file_size(db.getFilename(), noFile);
+    if (!noFile && size > 0 && size < SMALLEST_DATABASE_BYTES) throw std::runtime_error("it is cut short");
+
+    // Closing would otherwise fold the write-ahead log into the file.
+    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version != 0 && version != SCHEMA_VERSION)
+        throw std::runtime_error(fmt::format("unknown schema version {}", version));
+    if (version == 0 && db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() > 0)
+        throw std::runtime_error("it belongs to another program");
+    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
 void prepareSchema(SQLite::Database& db) {
     db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    const int version = db.execAndGet("PRAGMA user_version").getInt();
-    if (version == SCHEMA_VERSION) return;
-    if (version != 0) throw std::runtime_error(fmt::format("unknown schema version {}", version));
+    if (db.execAndGet("PRAGMA user_version").getInt() == SCHEMA_VERSION) return;
     db.exec(SCHEMA);
     db.exec(fmt::format("PRAGMA user_version = {}", SCHEMA_VERSION));
     transaction.commit();
@@ -80,6 +98,7 @@ Store::Store(const std::filesystem::path& file) {
     try {
         _db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  BUSY_TIMEOUT_MS);
+        examine(*_db);
         prepareSchema(*_db);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));

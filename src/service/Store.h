@@ -18,7 +18,7 @@ namespace service {
 /// The accounts and the click counts, in one SQLite file. Every failure is an exception.
 class Store {
 public:
-    /// Creates the file when it is missing, and refuses one of another schema version.
+    /// Creates the file when it is missing, and refuses, untouched, one that is damaged or of another schema.
     explicit Store(const std::filesystem::path& file);
     ~Store();
 

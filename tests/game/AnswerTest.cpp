@@ -45,7 +45,7 @@ TEST(Answer, ARefusalChangesOnlyTheTotalsThatItCarries) {
 
 TEST(Answer, EndlessNestingIsCutOff) {
     const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
-    EXPECT_LT(answerOf("TRUE", nest).result().dump().size(), 100u);
+    EXPECT_LT(answerOf("TRUE", R"({"v": )" + nest + "}").result().dump().size(), 100u);
 }
 
 }  // namespace

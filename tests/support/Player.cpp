@@ -75,7 +75,10 @@ std::optional<Point> reachablePoint(const DisplayObject& object) {
 struct Player::Device {
     explicit Device(const Setup& wanted)
         : setup(wanted),
-          service({.config = wanted.config, .clock = [this] { return now.load(); }, .seed = wanted.seed}) {}
+          service({.database = wanted.dataDir.empty() ? ":memory:" : wanted.dataDir / "service.db",
+                   .config = wanted.config,
+                   .clock = [this] { return now.load(); },
+                   .seed = wanted.seed}) {}
 
     Setup setup;
     TempDir folder;
@@ -340,7 +343,7 @@ std::string Player::custno() const {
 }
 
 const std::filesystem::path& Player::dataDir() const {
-    return _device->folder.path();
+    return _device->setup.dataDir.empty() ? _device->folder.path() : _device->setup.dataDir;
 }
 
 }  // namespace test

@@ -20,6 +20,8 @@ struct Setup {
     game::Size screen{1280, 720};
     service::Config config;
     std::uint64_t seed = 1;
+    /// A data folder that outlives the player and holds the service's database too, as in the real program.
+    std::filesystem::path dataDir;
 
     // For the players that start with an account. It is past the tutorial, with pilot 0, and has checked in today.
     int gold = 1000;

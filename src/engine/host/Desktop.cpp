@@ -48,7 +48,12 @@ std::filesystem::path userCacheFolder() {
 void requireWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    // Only a real write shows a full disk.
+    std::string probe = folder / ".probe-XXXXXX";
+    const int file = error ? -1 : ::mkstemp(probe.data());
+    if (!error && (file < 0 || ::unlink(probe.c_str()) != 0 || ::write(file, "?", 1) != 1))
+        error.assign(errno, std::generic_category());
+    if (file >= 0) ::close(file);
     if (error) throw std::runtime_error(fmt::format("cannot use the folder {}: {}", folder.string(), error.message()));
 }
 

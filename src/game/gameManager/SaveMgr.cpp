@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "game/DeviceId.h"
 #include "game/Language.h"
 #include "game/Settings.h"
 #include "game/gameManager/BoardMgr.h"
@@ -49,8 +50,7 @@ void SaveMgr::saveCustnoLocal() const {
 }
 
 bool SaveMgr::loadCustnoLocal() {
-    const auto record = engine::readRecord(pathOf(ACCOUNT_FILE));
-    const std::string stored = record && valueAt(*record, "custno").is_string() ? textAt(*record, "custno") : "";
+    const std::string stored = readStoredId(pathOf(ACCOUNT_FILE), "custno");
     if (stored.empty()) {
         _nick = DEFAULT_NICK.str();
         return false;
@@ -75,7 +75,9 @@ bool SaveMgr::setNick(std::string nick) {
 
 void SaveMgr::resetAllLocal() {
     _resetFlag = false;
-    for (const char* file : {EQUIPPED_FILE, BATTLE_FILE, OPTION_FILE}) engine::removeFile(pathOf(file));
+    removeEqpLocal();
+    removeBattleLocal();
+    engine::removeFile(pathOf(OPTION_FILE));
 }
 
 void SaveMgr::saveEqpLocal() const {
@@ -100,16 +102,20 @@ void SaveMgr::removeEqpLocal() const {
 }
 
 void SaveMgr::saveBattleLocal() const {
-    if (const auto snapshot = DataMgr::getInstance().getSaveObj())
-        engine::writeRecord(pathOf(BATTLE_FILE), snapshot->toRecord(), engine::Durability::Lazy);
+    const auto snapshot = DataMgr::getInstance().getSaveObj();
+    if (!snapshot) return;
+    const bool written = engine::writeRecord(pathOf(BATTLE_FILE), snapshot->toRecord(), engine::Durability::Lazy);
+    _unwritten = written ? std::nullopt : snapshot;
 }
 
 std::optional<BattleSnapshot> SaveMgr::loadBattleLocal() const {
+    if (_unwritten) return _unwritten;
     const auto record = engine::readRecord(pathOf(BATTLE_FILE));
     return record ? BattleSnapshot::fromRecord(*record) : std::nullopt;
 }
 
 void SaveMgr::removeBattleLocal() const {
+    _unwritten.reset();
     engine::removeFile(pathOf(BATTLE_FILE));
 }
 

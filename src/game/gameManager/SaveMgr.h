@@ -69,7 +69,8 @@ public:
     std::optional<EquippedIds> loadEqpLocal() const;
     void removeEqpLocal() const;
 
-    /// Writes the checkpoint without waiting for the disk. Does nothing before `DataMgr::initSaveObj`.
+    /// Writes the checkpoint without waiting for the disk; one that cannot be written is kept for this run. Does
+    /// nothing before `DataMgr::initSaveObj`.
     void saveBattleLocal() const;
     bool isBattleLocal() const { return loadBattleLocal().has_value(); }
     std::optional<BattleSnapshot> loadBattleLocal() const;
@@ -88,6 +89,8 @@ private:
     std::string _nick = "브론탁";
     std::optional<TempUser> _tempUser;
     bool _resetFlag = false;
+    /// The newest checkpoint, while the disk will not take it.
+    mutable std::optional<BattleSnapshot> _unwritten;
 };
 
 }  // namespace game

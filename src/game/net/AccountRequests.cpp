@@ -83,10 +83,10 @@ void AccountRequests::onGameInfo(const Answer& answer, const Request::Custno& ad
         SaveMgr::getInstance().wipeLocal();
         return showMessage(Msg::ErrCustnoExit);
     }
-    if (!answer.ok()) return showMessage(Msg::NetworkErrExit);
+    const nlohmann::json& user = answer.value("user_info");
+    if (!answer.ok() || !user.is_object()) return showMessage(Msg::NetworkErrExit);
 
     // The player's state equips what the local file names, so both the wipe and the owned items come before it.
-    const nlohmann::json& user = answer.value("user_info");
     if (textAt(user, "reset_flag") == "Y") SaveMgr::getInstance().resetAllLocal();
     if (adopted) adoptAccount(*adopted);
     BoardMgr::getInstance().setSvrTime(answer.integer("svrtime"));

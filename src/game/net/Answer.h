@@ -14,7 +14,7 @@ namespace game {
 /// An answer of the web service: its verdict, and tolerant reads of its result. Cheap to copy.
 class Answer {
 public:
-    /// Nothing when the body is not JSON or lacks the "info" or "result" record.
+    /// Nothing when the body is not JSON, lacks the "info" or "result" record, or garbles a total.
     static std::optional<Answer> parse(std::string_view body);
 
     /// "TRUE" or an error code such as "E1001".

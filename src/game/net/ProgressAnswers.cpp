@@ -55,6 +55,7 @@ void saveBattle(Game& game, const Answer& answer) {
 
 void timemachine(Game& game, const Answer& answer) {
     if (!answer.ok()) return;
+    if (!answer.value("user_info").is_object()) return showMessage(Msg::NetworkErrContinue);
     SaveMgr::getInstance().removeBattleLocal();
     SaveMgr::getInstance().removeEqpLocal();
     DataMgr::getInstance().setUserInfo(answer.value("user_info"));
