@@ -42,6 +42,7 @@ void Toast::show(std::string_view text) {
     addPicture(toast, "toast");
     addLabel(toast, {-136, -12, 272, 24}, 14, text);
     _fading.tween(toast, TOAST_FADE).delay(TOAST_TIME).alpha(0);
+    _fading.after(TOAST_TIME + TOAST_FADE, [&layer] { layer.removeChildren(); });
 }
 
 }  // namespace sponsors

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "engine/core/Scope.h"
 
 namespace engine {
 struct Alert;
-class Sprite;
 }
 
 namespace sponsors {

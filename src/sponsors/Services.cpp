@@ -1,20 +1,32 @@
 #include "sponsors/Services.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "sponsors/Posters.h"
 
 namespace sponsors {
+namespace {
+
+/// A narrower screen shows the rectangle smaller, drawn in towards the centre like the dialog that it belongs to.
+constexpr double RECTANGLE_SCREEN_WIDTH = 600;
+
+}  // namespace
 
 void StandInDisplayAds::showBanner(const std::string& name, BannerSize size, Edge edge) {
-    const auto banner = size == BannerSize::Smart ? makeStripBanner() : makeRectangleBanner();
-    const Size spare{Surface::size().width - banner->width(), Surface::HEIGHT - banner->height()};
-    if (size == BannerSize::Rectangle && spare.width < 0) return;
-    put(name, banner, {size == BannerSize::Smart ? 0 : spare.width / 2, edge == Edge::Top ? 0 : spare.height});
+    if (!_bannersOnSale) return;
+    const bool strip = size == BannerSize::Smart;
+    const auto banner = strip ? makeStripBanner() : makeRectangleBanner();
+    const double scale = strip ? 1 : std::min(1.0, Surface::size().width / RECTANGLE_SCREEN_WIDTH);
+    banner->setScale(scale);
+    const Point centre = Surface::centre();
+    const double reach = centre.y * scale;
+    put(name, banner,
+        {centre.x - banner->width() / 2, edge == Edge::Top ? centre.y - reach : centre.y + reach - banner->height()});
 }
 
 void StandInDisplayAds::showNativeBanner(const std::string& name, const std::string&, Size size, Point pixels) {
-    put(name, makeNativeBanner(size), Surface::fromPixels(pixels));
+    if (_bannersOnSale) put(name, makeNativeBanner(size), Surface::fromPixels(pixels));
 }
 
 void StandInDisplayAds::put(const std::string& name, const std::shared_ptr<Sprite>& banner, Point at) {

@@ -8,9 +8,11 @@
 
 namespace sponsors {
 
-/// Shows posters where the banners and interstitials would be. An interstitial loads by the next tick.
+/// Shows posters where the banners and interstitials would be. It has no banners while they are not on sale; an
+/// interstitial loads by the next tick.
 class StandInDisplayAds : public engine::DisplayAds {
 public:
+    void setBannersOnSale(bool onSale) override { _bannersOnSale = onSale; }
     void showBanner(const std::string& name, BannerSize size, Edge edge) override;
     void showNativeBanner(const std::string& name, const std::string& unit, Size size, Point pixels) override;
     void hideBanner(const std::string& name) override;
@@ -20,6 +22,7 @@ public:
 private:
     void put(const std::string& name, const std::shared_ptr<Sprite>& banner, Point at);
 
+    bool _bannersOnSale = false;
     std::map<std::string, std::shared_ptr<Sprite>> _banners;
     engine::Scope _scope;
 };

@@ -26,7 +26,8 @@ TEST(DisplayAds, TheDefaultServiceLeavesThePlayerInPeace) {
     EXPECT_FALSE(player.canTap("startBtn"));
     player.pressBack();
     EXPECT_FALSE(player.find(CARD));
-    EXPECT_TRUE(player.canTap("startBtn"));
+    EXPECT_FALSE(player.pressBack().find(EXIT_BANNER));
+    EXPECT_FALSE(player.pressBack().enterBattle().wait(5s).tap("pauseBtn").find(NATIVE_BANNER));
 }
 
 TEST(DisplayAds, AChangeWaitsBehindTheAdOfEitherProvider) {
@@ -60,7 +61,9 @@ TEST(DisplayAds, AnAdThatNeverClosesHoldsTheChangeForAMinute) {
 TEST(DisplayAds, TheThreeBannersTakeTurnsInBattle) {
     using Shown = std::array<bool, 3>;
     Player player = inFight(withAds({.banner = true}));
-    const auto shown = [&] { return Shown{!!player.find(BANNER), !!player.find(NATIVE_BANNER), !!player.find(EXIT_BANNER)}; };
+    const auto shown = [&] {
+        return Shown{!!player.find(BANNER), !!player.find(NATIVE_BANNER), !!player.find(EXIT_BANNER)};
+    };
     EXPECT_EQ(shown(), (Shown{true, false, false}));
     player.tap("pauseBtn");
     ASSERT_EQ(shown(), (Shown{false, true, false}));
@@ -76,20 +79,30 @@ TEST(DisplayAds, TheThreeBannersTakeTurnsInBattle) {
 }
 
 TEST(AdSettings, SharesAreNormalisedAndMissingOnesPrepareNothing) {
-    const auto read = [](const char* result, Lang lang) { return AdSettings::read(nlohmann::json::parse(result), lang); };
+    const auto read = [](const char* result, Lang lang) {
+        return AdSettings::read(nlohmann::json::parse(result), lang);
+    };
     const struct {
         const char* result;
         Lang lang;
         std::array<double, 3> displayFullNetworkVideoServiceVideo;
     } cases[] = {
-        {R"({"admob_full_score":"1","tnk_full_score":3,"video_admob":2,"video_tnk":1,"video_value_unityads":1})", Lang::Ko, {0.25, 0.25, 0.25}},
-        {R"({"admob_full_score":0,"tnk_full_score":1,"video_admob":3,"video_tnk":9,"video_value_unityads":1})", Lang::Ja, {0, 0, 0.25}},
-        {R"({"admob_full_score":0,"tnk_full_score":"","video_admob":0,"video_tnk":0,"video_value_unityads":null})", Lang::Ko, {1, 1, 0}},
+        {R"({"admob_full_score":"1","tnk_full_score":3,"video_admob":2,"video_tnk":1,"video_value_unityads":1})",
+         Lang::Ko,
+         {0.25, 0.25, 0.25}},
+        {R"({"admob_full_score":0,"tnk_full_score":1,"video_admob":3,"video_tnk":9,"video_value_unityads":1})",
+         Lang::Ja,
+         {0, 0, 0.25}},
+        {R"({"admob_full_score":0,"tnk_full_score":"","video_admob":0,"video_tnk":0,"video_value_unityads":null})",
+         Lang::Ko,
+         {1, 1, 0}},
         {R"({"admob_full_score":0,"tnk_full_score":0,"video_admob":0,"video_value_unityads":0})", Lang::En, {1, 0, 1}},
     };
     for (const auto& [result, lang, expected] : cases) {
         const AdSettings settings = read(result, lang);
-        EXPECT_EQ((std::array{settings.displayFullShare, settings.networkVideoShare, settings.serviceVideoShare}), expected) << result;
+        EXPECT_EQ((std::array{settings.displayFullShare, settings.networkVideoShare, settings.serviceVideoShare}),
+                  expected)
+            << result;
     }
 
     const AdSettings mixed = read(cases[0].result, Lang::Ko);
@@ -98,7 +111,8 @@ TEST(AdSettings, SharesAreNormalisedAndMissingOnesPrepareNothing) {
     EXPECT_EQ(mixed.videoOrder(0.5)[0], AdProvider::Display);
 
     const AdSettings partial = read(R"({"tnk_full_score":1,"video_tnk":1})", Lang::Ko);
-    for (const double share : {partial.fullBannerProb, partial.networkFullShare, partial.networkVideoShare, partial.serviceVideoShare})
+    for (const double share :
+         {partial.fullBannerProb, partial.networkFullShare, partial.networkVideoShare, partial.serviceVideoShare})
         EXPECT_FALSE(share > 0);
 }
 
@@ -130,14 +144,19 @@ TEST(Extensions, OnlyWellFormedAnswersAndKnownCodesCount) {
 
     Scope scope;
     std::vector<Parrot::Level> levels;
-    TnkANE::getInstance().on(TNKANEEvent::TNK_FULL_ONCLOSE).connect(scope, [&](const auto& event) { levels.push_back(event.data); });
+    TnkANE::getInstance().on(TNKANEEvent::TNK_FULL_ONCLOSE).connect(scope, [&](const auto& event) {
+        levels.push_back(event.data);
+    });
     for (const char* code : {"tnkOnClose", "TNKONCLOSE", "tnkVideoOnClose"}) network.onStatus.emit(code, "status");
     network.onStatus.emit("tnkOnClose", std::nullopt);
     EXPECT_THAT(levels, testing::ElementsAre("status", std::nullopt));
-    EXPECT_THAT([] { TnkANE second; }, testing::ThrowsMessage<std::logic_error>(testing::StartsWith("This is a singleton")));
+    EXPECT_THAT([] { TnkANE second; },
+                testing::ThrowsMessage<std::logic_error>(testing::StartsWith("This is a singleton")));
     engine::destroySingletons();
 
-    Platform::getInstance().extensions["com.vux.TnkANE"] = []() -> std::unique_ptr<Parrot> { throw std::runtime_error("no native side"); };
+    Platform::getInstance().extensions["com.vux.TnkANE"] = []() -> std::unique_ptr<Parrot> {
+        throw std::runtime_error("no native side");
+    };
     EXPECT_EQ(TnkANE::getInstance().setCustno("1"), std::nullopt);
     EXPECT_EQ(ContactMgr::getInstance().getWDp(), 0);
     engine::destroySingletons();

@@ -5,6 +5,7 @@
 
 #include "AdsTest.h"
 #include "engine/core/Files.h"
+#include "engine/display/Stage.h"
 #include "game/gameManager/BoardMgr.h"
 #include "game/manager/HouseAdMgr.h"
 #include "game/net/ConnectMgr.h"
@@ -51,7 +52,8 @@ private:
 };
 
 auto clickLog(const std::string& code, const std::string& type, const std::string& tail = "") {
-    return MatchesRegex(R"(/minigame/house_icon_log\.php\?gid=)" + code + "&c_type=" + type + R"(&ran=0\.[0-9]+)" + tail);
+    return MatchesRegex(R"(/minigame/house_icon_log\.php\?gid=)" + code + "&c_type=" + type + R"(&ran=0\.[0-9]+)" +
+                        tail);
 }
 
 fs::path cacheOf(const Player& player) {
@@ -61,11 +63,11 @@ fs::path cacheOf(const Player& player) {
 TEST(HouseAds, TheBannerIsCachedAndItsClicksAreLogged) {
     const TempDir pictures;
     engine::replaceFile(pictures.path() / "eggs.png", png(600, 300));
-    Player player = Player::withAccount(
-        {.config = {.ads = {.houseAdSeconds = 20, .houseAlertChance = 1},
-                    .houseAds = {{.code = "M7152", .titleEnglish = "Ourselves", .weight = 1000},
-                                 {"M&1", "market://details?id=eggs", "알", "Eggs", "eggs.png"}},
-                    .pictureFolder = pictures.path()}});
+    Player player =
+        Player::withAccount({.config = {.ads = {.houseAdSeconds = 20, .houseAlertChance = 1},
+                                        .houseAds = {{.code = "M7152", .titleEnglish = "Ourselves", .weight = 1000},
+                                                     {"M&1", "market://details?id=eggs", "알", "Eggs", "eggs.png"}},
+                                        .pictureFolder = pictures.path()}});
     EXPECT_TRUE(waitForTitle(player).sees("Eggs"));
     {
         WebLog web;
@@ -95,7 +97,8 @@ TEST(HouseAds, OddNamesAndDamagedPicturesShowNothing) {
                                        Settings::getInstance().versionHost + "/");
         return player.waitForAnswer().find("houseAd") != nullptr;
     };
-    for (const char* name : {"../good.png", "/tmp/good.png", "a\\good.png", "..", ""}) EXPECT_FALSE(shows(name)) << name;
+    for (const char* name : {"../good.png", "/tmp/good.png", "a\\good.png", "..", ""})
+        EXPECT_FALSE(shows(name)) << name;
     EXPECT_THAT(web.take(), IsEmpty());
     EXPECT_FALSE(shows("damaged.png"));
     EXPECT_FALSE(fs::exists(cacheOf(player)));
@@ -122,6 +125,13 @@ TEST(OtherGames, TheListOpensAfterTheCheckInUntilItIsStoppedForTheDay) {
     EXPECT_THAT(engine::readFile(cacheOf(player) / "com.vux.rauk/.img/com.vux.newgame.ja.png").value_or(""),
                 testing::StartsWith("\xFF\xD8"));
     player.drag({400, 200}, {400, 205}).wait(1s);
+    for (const auto& [phase, y] : {std::pair{TouchPhase::Began, 200.0},
+                                   {TouchPhase::Moved, 140},
+                                   {TouchPhase::Moved, 200},
+                                   {TouchPhase::Ended, 200}})
+        engine::Stage::getInstance().touch(0, phase, {400, y});
+    player.wait(1s).drag({320, 300}, {320, 385}).wait(1s).drag({500, 300}, {500, 385}).wait(1s);
+    EXPECT_TRUE(player.find("listTxt")) << "a drag that ended over a button pressed it";
     EXPECT_THAT(player.openedLinks(), IsEmpty());
     player.drag({400, 200}, {400, 204}).wait(1s);
     EXPECT_THAT(player.openedLinks(), ElementsAre("market://details?id=a%26b"));
@@ -144,13 +154,19 @@ TEST(OtherGames, TheListOpensAfterTheCheckInUntilItIsStoppedForTheDay) {
     EXPECT_FALSE(fs::exists(cacheOf(player) / "com.vux.rauk/.img/com.vux.newgame.good.png"));
 }
 
+TEST(OtherGames, WithoutAnyTheSettingsStayInUse) {
+    Player player = Player::inLobby();
+    EXPECT_FALSE(player.tap("setupBtn").tap("listBtnTxt").waitForAnswer().find("listTxt"));
+    EXPECT_TRUE(player.canTap("setupOkBtn"));
+}
+
 TEST(ExitDialog, TheBackKeyOpensAndClosesItOnEveryScreen) {
     Player player = Player::withAccount();
     const auto check = [&] {
         EXPECT_TRUE(player.pressBack().canTap("exitOk"));
         EXPECT_FALSE(player.game().touchable());
         EXPECT_FALSE(player.pressBack().find("exitBg"));
-        EXPECT_FALSE(player.pressBack().tap("exitCancel").find(EXIT_BANNER));
+        EXPECT_FALSE(player.pressBack().tap("exitCancel").find("exitBg"));
         EXPECT_TRUE(player.game().touchable());
     };
     const auto go = [&](NavigationEvent::Id change) {
@@ -168,6 +184,28 @@ TEST(ExitDialog, TheBackKeyOpensAndClosesItOnEveryScreen) {
     EXPECT_TRUE(player.pressBack().tap("exitOk").hasQuit());
 }
 
+TEST(ExitDialog, ItCoversTheMovieWhichPlaysOnBehindIt) {
+    Player player = Player::atLaunch();
+    player.tap("newBtn").wait(0.4s).tap("inputBtn").type("Newcomer").tap("okBtn");
+    player.waitUntil("the movie's skip button", [&] { return player.canTap("skipBtn"); });
+    EXPECT_FALSE(player.pressBack().canTap("skipBtn"));
+    EXPECT_TRUE(player.tap("exitCancel").canTap("skipBtn"));
+
+    player.pressBack().waitForScreen(Screen::Battle, 120s);
+    EXPECT_FALSE(player.game().touchable());
+    EXPECT_TRUE(player.tap("exitCancel").game().touchable());
+}
+
+TEST(ExitDialog, ItsButtonsFitAWindowOfAnyShape) {
+    for (const Size screen : {Size{800, 480}, Size{1024, 768}, Size{700, 720}}) {
+        Player player = Player::withAccount({.screen = screen});
+        player.wait(2s).pressBack();
+        const Rect stage{0, 0, Main::STAGE_WIDTH, Main::STAGE_HEIGHT};
+        for (const char* name : {"exitOk", "exitCancel"})
+            EXPECT_TRUE(stage.contains(player.find(name)->boundsIn(nullptr))) << name << " at " << screen.width;
+    }
+}
+
 TEST(ExitDialog, ItShowsFourOfTheFirstEightIcons) {
     Player player = Player::withAccount();
     waitForTitle(player);
@@ -175,7 +213,8 @@ TEST(ExitDialog, ItShowsFourOfTheFirstEightIcons) {
     // Appended to the host, this would turn it into a user name.
     const std::string elsewhere = "@" + Settings::getInstance().versionHost.substr(std::strlen("http://")) + "/good";
     json rows = json::array({{{"thumbnail", "/damaged.png"}}, {{"thumbnail", elsewhere}}});
-    for (int i = 0; i < 8; ++i) rows.push_back({{"thumbnail", "/good.png"}, {"code", "M 2"}, {"url", "https://example.com/"}});
+    for (int i = 0; i < 8; ++i)
+        rows.push_back({{"thumbnail", "/good.png"}, {"code", "M 2"}, {"url", "https://example.com/"}});
     PopExit::getInstance().loadIcon(rows);
     player.wait(25s);
     const std::vector<std::string> asked = web.take();

@@ -23,6 +23,8 @@ public:
 
     /// The units that later banners and interstitials are booked on.
     virtual void setUnits(const std::string& /*banner*/, const std::string& /*interstitial*/) {}
+    /// Whether the publisher sells banner space at all. A provider may leave banners of every kind empty until it does.
+    virtual void setBannersOnSale(bool) {}
     virtual void showBanner(const std::string& /*name*/, BannerSize, Edge) {}
     /// The size is in density-independent pixels, the position in device pixels.
     virtual void showNativeBanner(const std::string& /*name*/, const std::string& /*unit*/, Size, Point) {}

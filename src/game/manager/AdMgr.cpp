@@ -51,7 +51,8 @@ void AdMgr::preLoad() {
     DisplayAds& ads = displayAds();
     useBannerUnit(units().admob_banner_id);
     ads.onInterstitialReceived.connect(_scope, [this] { _havePreload = true; });
-    ads.onInterstitialFailed.connect(_scope, [this] { _scope.after(RETRY_DELAY, [] { displayAds().requestInterstitial(); }); });
+    ads.onInterstitialFailed.connect(_scope,
+                                     [this] { _scope.after(RETRY_DELAY, [] { displayAds().requestInterstitial(); }); });
     ads.onInterstitialDismissed.connect(_scope, [this] { onInterstitialDismissed(); });
     ads.onNativeDismissed.connect(_scope, [this] { visibleAd(true); });
     ads.requestInterstitial();
@@ -91,6 +92,7 @@ void AdMgr::armNetwork() {
 
 void AdMgr::allowBanner(bool allowed) {
     _botBannerFlag = allowed;
+    displayAds().setBannersOnSale(allowed);
     if (!allowed) Main::adMaskY = 0;
 }
 

@@ -15,6 +15,8 @@ public:
     /// Takes the settings of the version check's result. Until then the defaults hold.
     void init(const nlohmann::json& result, Game& game);
     const AdSettings& settings() const { return _settings; }
+    double tnk_video_score() const { return _settings.networkVideoShare; }
+    double unity_video_score() const { return _settings.serviceVideoShare; }
     /// The app has become active again, which needs nothing of the present providers.
     void activeAdVux() {}
 

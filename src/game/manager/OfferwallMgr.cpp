@@ -97,18 +97,18 @@ void OfferwallMgr::showToast(const std::string& text) {
 }
 
 void OfferwallMgr::prepareTNKVideoAd() {
-    const AdSettings& shares = AdMgr::getInstance().settings();
+    const AdMgr& ads = AdMgr::getInstance();
     const auto completed = [this](const auto&...) { _videoRewardConn = true; };
     const auto closed = [this](const auto&...) { onVideoClosed(); };
     _videoRewardConn = false;
     _videoEvents.clear();
-    if (shares.networkVideoShare > 0) {
+    if (ads.tnk_video_score() > 0) {
         TnkANE& network = TnkANE::getInstance();
         network.TnkVideoAd(TnkANE::TNK_PREPARE);
         network.on(TNKANEEvent::TNK_VIDEO_COMPLETED).connect(_videoEvents, completed);
         network.on(TNKANEEvent::TNK_VIDEO_ONCLOSE).connect(_videoEvents, closed);
     }
-    if (shares.serviceVideoShare > 0) {
+    if (ads.unity_video_score() > 0) {
         engine::RewardedVideos& videos = *platform().videos;
         videos.start(Settings::getInstance().adUnits.unity_ads_id);
         videos.onCompleted.connect(_videoEvents, completed);

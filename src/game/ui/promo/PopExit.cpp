@@ -14,8 +14,9 @@
 
 namespace game {
 
-/// From the dialog's centre, in points of which the screen's shorter side has `SHORT_SIDE`.
+/// In points from the dialog's centre. The dialog is shown as large as lets `size` fit the screen.
 struct PopExit::Layout {
+    Size size;
     int background;
     Point ok;
     Point cancel;
@@ -25,7 +26,6 @@ struct PopExit::Layout {
 
 namespace {
 
-constexpr double SHORT_SIDE = 480;
 constexpr Rect VEIL{-1500, -1000, 3000, 2000};
 constexpr double VEIL_ALPHA = 0.7;
 constexpr std::size_t ICONS_KEPT = 8;
@@ -36,7 +36,8 @@ constexpr Size ICON_ROW{408, 90};
 constexpr Localized<int> BUTTON_FRAME{1, 2, 2};
 constexpr Text QUESTION{"게임을 종료할까요?", "Quit the game?", "ゲームを終了しますか？"};
 /// Fills the row when there are no icons.
-constexpr Text FAREWELL{"펠라고른이 기지에서 기다리고 있을게요!", "Pelagorn will be waiting at the base!", "ペラゴルンが基地で待っています！"};
+constexpr Text FAREWELL{"펠라고른이 기지에서 기다리고 있을게요!", "Pelagorn will be waiting at the base!",
+                        "ペラゴルンが基地で待っています！"};
 
 Button& addChoice(Sprite& dialog, std::string_view stem, Point centre) {
     Button& button = *dialog.place<Button>(centre, Assets::getPopupCommon().get(stem, BUTTON_FRAME.get()));
@@ -50,7 +51,6 @@ Button& addChoice(Sprite& dialog, std::string_view stem, Point centre) {
 void PopExit::setMain(Main& main) {
     _main = &main;
     _view->setPosition(std::floor(Main::STAGE_FULL_WIDTH / 2.0), std::floor(Main::STAGE_FULL_HEIGHT / 2.0));
-    _view->setScale(std::min(Main::STAGE_FULL_WIDTH, Main::STAGE_FULL_HEIGHT) / SHORT_SIDE);
     engine::Stage::getInstance().overlay().addChild(_view);
 }
 
@@ -68,8 +68,8 @@ void PopExit::exitFunc() {
 }
 
 void PopExit::open() {
-    constexpr Layout LANDSCAPE{6, {-320, 0}, {320, 0}, {-203, 143}, 116};
-    constexpr Layout PORTRAIT{5, {-150, 280}, {150, 280}, {-204, -313}, 180};
+    constexpr Layout LANDSCAPE{{800, 480}, 6, {-320, 0}, {320, 0}, {-203, 143}, 116};
+    constexpr Layout PORTRAIT{{480, 680}, 5, {-150, 280}, {150, 280}, {-204, -313}, 180};
     draw(Main::STAGE_FULL_WIDTH < Main::STAGE_FULL_HEIGHT ? PORTRAIT : LANDSCAPE);
     AdMgr::getInstance().showExitBanner();
     if (_main) _main->touchableGame(false);
@@ -77,6 +77,7 @@ void PopExit::open() {
 }
 
 void PopExit::draw(const Layout& layout) {
+    _view->setScale(std::min(Main::STAGE_FULL_WIDTH / layout.size.width, Main::STAGE_FULL_HEIGHT / layout.size.height));
     _view->place<Quad>({VEIL.x, VEIL.y}, VEIL.width, VEIL.height, 0x000000, VEIL_ALPHA);
     addImage(*_view, Assets::getPopupCommon(), "exitBg", {}, layout.background)->alignPivot();
     addText(*_view, {-170, layout.questionY - 18, 340, 36}, {.size = 24, .shrink = true, .glow = Glow{0x1B1638, 2.5}},
@@ -91,7 +92,8 @@ void PopExit::draw(const Layout& layout) {
 
 void PopExit::placeIcons(Point first) {
     if (_icons.empty())
-        addText(*_view, {first.x, first.y, ICON_ROW.width, ICON_ROW.height}, {.size = 19, .color = 0xA5F4FF}, FAREWELL.get());
+        addText(*_view, {first.x, first.y, ICON_ROW.width, ICON_ROW.height}, {.size = 19, .color = 0xA5F4FF},
+                FAREWELL.get());
     VuxUtil::shuffle(_icons);
     for (std::size_t place = 0; place < std::min(ICONS_SHOWN, _icons.size()); ++place) {
         _icons[place]->setPosition(first.x + ICON_PITCH * static_cast<double>(place), first.y);

@@ -17,7 +17,7 @@ constexpr Localized<std::string OtherGame::*> PICTURE_NAME{&OtherGame::img_k, &O
 
 constexpr Size SIZE{364, 182};
 constexpr Point NEW_MARK_POS{-2, -2};
-/// A finger that moves this far up or down is dragging the list.
+/// A finger that moves this far up or down is dragging the list, even if it comes back.
 constexpr double DRAG_DISTANCE = 5;
 
 }  // namespace
@@ -32,10 +32,14 @@ void PopListObj::showPicture(const Region& picture, bool isNew) {
     Image& image = *add<Image>(picture);
     image.setName("otherGame");
     shrinkToFit(image, SIZE);
-    image.onPhase(_scope, TouchPhase::Ended, [this](const Touch& touch) {
-        if (std::abs(touch.position.y - touch.start.y) < DRAG_DISTANCE) linkMarket();
-    });
+    image.onTouch.connect(_scope, [this](const Touch& touch) { follow(touch); });
     if (isNew) addImage(*this, Assets::getPopupGame(), "bannerNewMark", NEW_MARK_POS)->setTouchable(false);
+}
+
+void PopListObj::follow(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) _dragged = false;
+    if (std::abs(touch.position.y - touch.start.y) >= DRAG_DISTANCE) _dragged = true;
+    if (touch.phase == TouchPhase::Ended && !_dragged) linkMarket();
 }
 
 void PopListObj::linkMarket() const {

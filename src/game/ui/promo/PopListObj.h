@@ -16,8 +16,10 @@ public:
 
 private:
     void showPicture(const Region& picture, bool isNew);
+    void follow(const Touch& touch);
 
     std::string _appId;
+    bool _dragged = false;
     Scope _scope;
 };
 
