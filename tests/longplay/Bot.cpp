@@ -1,11 +1,11 @@
 #include "Bot.h"
 
 #include "Habits.h"
-#include "game/gameManager/EqpMgr.h"
 #include "game/gameManager/QuestMgr.h"
 #include "game/ui/story/PopTalk.h"
 #include "rules/TimeMachine.h"
 #include "rules/Worlds.h"
+#include "support/AccountCheck.h"
 
 namespace test {
 
@@ -94,7 +94,7 @@ void Bot::arriveAtBase() {
     // The day's check-in.
     if (_player.canTap("closeBtnTxt")) press(_player, {"closeBtnTxt"});
     _diary.note(Deed::VisitBase);
-    checkAccount();
+    checkAccount(_player);
 }
 
 void Bot::runErrands() {
@@ -105,7 +105,7 @@ void Bot::runErrands() {
     } while (_shopper.drawItems() || QuestMgr::getInstance().chkClear());
     _shopper.buySupplies();
     _shopper.research();
-    checkAccount();
+    checkAccount(_player);
 }
 
 void Bot::claimQuests() {
@@ -127,32 +127,6 @@ void Bot::openChests() {
     press(_player, {"boxBtn", "allOpenBtnTxt"});
     press(_player.wait(2 * GLANCE), {"closeBtnTxt"});
     _diary.note(Deed::OpenChests);
-}
-
-/// At rest in the lobby, the game and the service must agree on all that the player has.
-void Bot::checkAccount() const {
-    const service::Account account = _player.account();
-    const auto agree = [](std::string_view what, auto inGame, auto onService) {
-        if (std::cmp_not_equal(inGame, onService))
-            throw std::runtime_error(fmt::format("{}: {} in the game, {} on the service", what, inGame, onService));
-    };
-    agree("gold", data().getGold(), account.gold);
-    agree("jewels", data().getJewel(), account.jewels);
-    agree("energy", data().getEnergy(), account.energy);
-    agree("meat", data().getMyItemNum(rules::ITEM_MEAT), account.meat);
-    agree("chests", data().getBoxDataNum(), account.chests.size());
-    agree("stage", data().myNowStage0, account.stage);
-    agree("best stage", data().myMaxStage0, account.bestStage);
-    agree("experience", data().getExp(), account.unitExp);
-    for (const rules::Coupon coupon : rules::COUPONS)
-        agree(coupon.key(), data().getCoupons(coupon), account.coupons[coupon.index()]);
-
-    const EqpMgr& owned = EqpMgr::getInstance();
-    agree("items", owned.count(rules::SLOT_EQP) + owned.count(rules::SLOT_WEA), account.items.size());
-    for (const service::Item& item : account.items) {
-        const EqpPtr copy = owned.getByIdx(item.inventory(), item.idx);
-        agree(item.code.text(), copy ? copy->exp() : -1, item.exp);
-    }
 }
 
 }  // namespace test

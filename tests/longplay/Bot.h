@@ -28,7 +28,6 @@ private:
     void runErrands();
     void claimQuests();
     void openChests();
-    void checkAccount() const;
 
     Player& _player;
     Diary _diary;

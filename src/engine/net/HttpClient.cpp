@@ -156,6 +156,7 @@ void HttpClient::pump() {
 
 void HttpClient::poll() {
     pump();
+    if (_holding) return;
     // Walks a copy, since a callback may start and end requests.
     for (const auto& transfer : std::vector(_transfers)) {
         if (transfer->finished && std::exchange(transfer->active, false)) transfer->done(transfer->response);

@@ -49,6 +49,8 @@ public:
     bool busy() const;
     /// For runs on virtual time: blocks until every request under way is over, so that the next tick reports them.
     void waitForTransfers();
+    /// For runs on virtual time: while answers are held none is reported, as on a slow connection.
+    void holdAnswers(bool hold) { _holding = hold; }
 
 private:
     struct Transfer;
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<void> _multi;
     std::vector<std::shared_ptr<Transfer>> _transfers;
     Seconds _timeout{15};
+    bool _holding = false;
     Scope _scope;
 };
 

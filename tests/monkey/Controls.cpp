@@ -1,0 +1,41 @@
+#include "Controls.h"
+
+#include "engine/display/Stage.h"
+#include "support/Player.h"
+
+namespace test {
+
+using namespace game;
+
+namespace {
+
+std::string nameOf(const DisplayObject& object) {
+    if (!object.name().empty()) return object.name();
+    for (const DisplayObject* above = object.parent(); above; above = above->parent())
+        if (!above->name().empty()) return "/" + above->name();
+    return "/";
+}
+
+void collect(const DisplayObject& object, std::vector<Control>& controls) {
+    if (!object.visible() || !object.touchable()) return;
+    if (object.onTouch.hasListeners())
+        if (const auto point = reachablePoint(object))
+            controls.push_back({nameOf(object), *point, object.boundsIn(nullptr).intersection(wholeStage())});
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const auto& child : sprite->children()) collect(*child, controls);
+}
+
+}  // namespace
+
+std::vector<Control> reachableControls() {
+    std::vector<Control> controls;
+    collect(engine::Stage::getInstance().root(), controls);
+    return controls;
+}
+
+Rect wholeStage() {
+    const Size stage = engine::Stage::getInstance().size();
+    return {0, 0, stage.width, stage.height};
+}
+
+}  // namespace test
