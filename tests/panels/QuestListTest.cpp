@@ -77,7 +77,9 @@ TEST(QuestList, PutsWaitingRewardsFirstAndKeepsItsPlaceAfterAClaim) {
     EXPECT_THAT(wordsOf(list(player)), testing::ContainsRegex("^1000 achieve.*500 kill.*1 time machine.*20Combo"));
     EXPECT_EQ(wordsOf(player, "quest-combo-0"), "20Combo achieved|Clear reward\n1000|");
 
-    player.drag({300, 250}, {300, 220}, 2s).wait(1s);
+    // Pulled by the second row's button, which must not take that for a press.
+    player.drag({530, 230}, {530, 200}, 2s).wait(1s);
+    EXPECT_EQ(player.account().quests.at({QUEST_KILL, 2}), QUEST_CLEAR);
     const double scrolled = list(player).scrollY();
     ASSERT_LT(scrolled, 0);
     claim(player, "quest-kill-2");

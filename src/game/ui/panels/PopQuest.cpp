@@ -55,10 +55,10 @@ std::vector<QuestId> questsOf(QuestFamily family) {
 PopQuest::PopQuest(Game& game) : _game(game) {
     drawFrame("questTitleTxt");
     addTabs();
+    _slotSc = board().place<ScrollSprite>(LIST_AT);
     for (const TabLook& tab : TABS)
         for (const std::size_t rows = questsOf(tab.family).size(); _slots.size() < rows;)
-            _slots.push_back(std::make_shared<PopQuestSlot>());
-    _slotSc = board().place<ScrollSprite>(LIST_AT);
+            _slots.push_back(std::make_shared<PopQuestSlot>(*_slotSc));
     _slotSc->setName("questList");
     _slotSc->initData({_slots.begin(), _slots.end()}, {.view = QUEST_VIEW, .spacing = ROW_STEP, .visibility = QUEST_VIEW});
 }

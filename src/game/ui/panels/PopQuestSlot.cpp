@@ -4,6 +4,7 @@
 #include "game/gameManager/QuestMgr.h"
 #include "game/gameManager/QuestTexts.h"
 #include "game/objects/Widgets.h"
+#include "game/util/ScrollSprite.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,7 @@ rules::QuestState QuestId::state() const {
     return QuestMgr::getInstance().getQuestState(group, index);
 }
 
-PopQuestSlot::PopQuestSlot() {
+PopQuestSlot::PopQuestSlot(const ScrollSprite& list) : _list(list) {
     const TextureAtlas& atlas = Assets::getPopupGame();
     addImage(*this, atlas, "barBg");
     _btn = addButton(*this, atlas, "barBtn", BUTTON_AT);
@@ -74,8 +75,10 @@ void PopQuestSlot::init(QuestId quest) {
     _armed.clear();
     _btn->setAlpha(waiting ? 1 : UNCLEARED_ALPHA);
     _btn->setTouchable(waiting);
-    if (waiting)
-        _btn->onTrigger.connect(_armed, [quest] { QuestMgr::getInstance().getReward(quest.group, quest.index); });
+    if (!waiting) return;
+    _btn->onTrigger.connect(_armed, [this, quest] {
+        if (!_list.dragged()) QuestMgr::getInstance().getReward(quest.group, quest.index);
+    });
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ScrollSprite;
+
 /// Names one quest of the quest book.
 struct QuestId {
     rules::QuestGroup group;
@@ -16,7 +18,7 @@ struct QuestId {
 /// One row of the quest list: the title, and a button that tells the reward and claims it.
 class PopQuestSlot : public Sprite {
 public:
-    PopQuestSlot();
+    explicit PopQuestSlot(const ScrollSprite& list);
 
     /// Shows the quest as it stands now, and arms the button if its reward is waiting.
     void init(QuestId quest);
@@ -24,6 +26,7 @@ public:
     void hide() { _armed.clear(); }
 
 private:
+    const ScrollSprite& _list;
     std::shared_ptr<Button> _btn;
     std::shared_ptr<Image> _clearMark;
     std::shared_ptr<MovieClip> _priceMark;
