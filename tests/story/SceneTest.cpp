@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "game/Assets.h"
 #include "game/gameManager/QuestMgr.h"
+#include "game/ui/story/LineBox.h"
 #include "game/ui/story/Story.h"
 #include "game/ui/story/Tutorials.h"
 #include "support/Battle.h"
@@ -15,8 +16,17 @@ using engine::Mixer;
 struct Scene {
     int quest, bestStage, lastStep;
 };
-constexpr std::array<Scene, 11> SCENES{{{1, 5, 6}, {3, 15, 8}, {4, 25, 13}, {5, 35, 10}, {6, 45, 7}, {7, 55, 9}, {8, 70, 13},
-                                        {9, 85, 14}, {10, 100, 17}, {11, 120, 13}, {12, 140, 24}}};
+constexpr std::array<Scene, 11> SCENES{{{1, 5, 6},
+                                        {3, 15, 8},
+                                        {4, 25, 13},
+                                        {5, 35, 10},
+                                        {6, 45, 7},
+                                        {7, 55, 9},
+                                        {8, 70, 13},
+                                        {9, 85, 14},
+                                        {10, 100, 17},
+                                        {11, 120, 13},
+                                        {12, 140, 24}}};
 
 Player& openStoryList(Player& player) {
     return player.tap("setupBtn").tap("storyBtnTxt").wait(0.5s);
@@ -45,7 +55,8 @@ TEST_P(SceneInBattle, PlaysBetweenTwoStagesAndAnnouncesItsQuest) {
     EXPECT_FALSE(talkOf(player).visible());
     EXPECT_EQ(battleOf(player).state.playStatus, PlayStatus::PLAY_START);
     // It may have to queue behind the toasts that the fight has earned.
-    player.waitUntil("the quest's toast", [&] { return player.sees(toast); }, 60s);
+    player.waitUntil(
+        "the quest's toast", [&] { return player.sees(toast); }, 60s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SceneInBattle, testing::ValuesIn(SCENES));
@@ -59,7 +70,8 @@ TEST(StoryList, ReplaysEverySceneAndStaysOpen) {
         followToEnd(player).wait(1s);
         EXPECT_TRUE(Mixer::getInstance().isAudible(BGM_BASE));
         EXPECT_FALSE(player.sees("Clear quest"));
-        EXPECT_EQ(QuestMgr::getInstance().getQuestState(rules::QUEST_STORY, scene.quest), rules::QuestState::QUEST_CLEAR);
+        EXPECT_EQ(QuestMgr::getInstance().getQuestState(rules::QUEST_STORY, scene.quest),
+                  rules::QuestState::QUEST_CLEAR);
     }
     for (const auto atlas : {Assets::Atlas::Bg1, Assets::Atlas::Bg2, Assets::Atlas::Bg5})
         EXPECT_FALSE(Assets::isLoaded(atlas));
@@ -109,7 +121,7 @@ TEST(Scene, OnlyANewSpeakerSlidesInAndANameIsKeptBackUntilItIsTold) {
 }
 
 // A third row would lie under the banner strip.
-TEST(Lines, TakeTwoRowsAtMostInEveryLanguage) {
+TEST(Lines, HaveTheirFacesAndTakeTwoRowsAtMostInEveryLanguage) {
     TalkSteps steps = battleTutorial();
     steps.insert(steps.end(), lobbyTutorial().begin(), lobbyTutorial().end());
     for (const StoryScene& scene : storyScenes()) steps.insert(steps.end(), scene.body.begin(), scene.body.end());
@@ -120,7 +132,7 @@ TEST(Lines, TakeTwoRowsAtMostInEveryLanguage) {
         talkOf(player).init(PopTalk::story(1), 2);
         auto& box = dynamic_cast<TextField&>(*player.find("talkTxt"));
         for (const TalkStep& step : steps) {
-            box.setText(step.line->get());
+            dynamic_cast<LineBox&>(*box.parent()).show(step);
             EXPECT_LE(box.layout().lineCount, 2) << box.text();
         }
     }

@@ -49,7 +49,9 @@ TEST(Tutorial, LeadsFromAnEmptyDataFolderToTheFirstClearedStageByTouch) {
     for (int step = 0; step < 20; ++step) {
         ASSERT_EQ(talkOf(player).step(), step);
         EXPECT_EQ(player.canTap("skipBtn"), step >= 2 && step <= 18) << step;
-        if (step == 18) { EXPECT_TRUE(battleOf(player).field.active().empty()); }
+        if (step == 18) {
+            EXPECT_TRUE(battleOf(player).field.active().empty());
+        }
         followStep(player);
     }
     player.waitForScreen(Screen::Game).waitUntil("the lobby tutorial", [&] {
@@ -63,7 +65,7 @@ TEST(Tutorial, LeadsFromAnEmptyDataFolderToTheFirstClearedStageByTouch) {
         EXPECT_EQ(player.canTap("skipBtn"), step != 5 && step != 10 && step != 11 && step != 13) << step;
         if (step == 11) {
             player.wait(5s);
-            for (const char* control : {"mainRealBtn", "weaTab", "sellBtn"}) EXPECT_FALSE(player.canTap(control));
+            for (const char* control : {"mainBtn", "weaTab", "sellBtn"}) EXPECT_FALSE(player.canTap(control));
         }
         followStep(player);
     }
@@ -77,7 +79,8 @@ TEST(Tutorial, LeadsFromAnEmptyDataFolderToTheFirstClearedStageByTouch) {
             if (player.canTap(control)) player.tap(control);
         player.wait(2s);
     }
-    player.enterBattle().waitUntil("stage 2", [] { return DataMgr::getInstance().myMaxStage0 == 1; }, 180s);
+    player.enterBattle().waitUntil(
+        "stage 2", [] { return DataMgr::getInstance().myMaxStage0 == 1; }, 180s);
 }
 
 TEST(Tutorial, ALineTakesOneTouchAndOnlyOnceItsArrowShows) {
@@ -101,7 +104,9 @@ TEST_P(SkippingTheBattleTutorial, RunsNoFurtherStepWhateverIsTouched) {
     EXPECT_FALSE(player.find("tutoArrow"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtStep, SkippingTheBattleTutorial, testing::ValuesIn(std::vector<std::pair<int, int>>{{2, 0}, {7, 2}, {8, 1}, {9, 0}, {10, 3}, {11, 0}, {13, 0}, {14, 0}, {17, 1}, {18, 2}}));
+INSTANTIATE_TEST_SUITE_P(AtStep, SkippingTheBattleTutorial,
+                         testing::ValuesIn(std::vector<std::pair<int, int>>{
+                             {2, 0}, {7, 2}, {8, 1}, {9, 0}, {10, 3}, {11, 0}, {13, 0}, {14, 0}, {17, 1}, {18, 2}}));
 
 class SkippingTheLobbyTutorial : public testing::TestWithParam<int> {};
 
@@ -142,7 +147,8 @@ TEST(Tutorial, PointsAtTheRealControlsOnEveryStageAndOverEveryBanner) {
         int step;
         const char* control;
     } pointers[] = {
-        {BATTLE, 13, "raukBtn0"}, {BATTLE, 16, "skillBtn0"}, {LOBBY, 3, "shopBtn"}, {LOBBY, 4, "card0"}, {LOBBY, 8, "eqpBtn"},
+        {BATTLE, 13, "raukBtn0"}, {BATTLE, 16, "skillBtn0"}, {LOBBY, 3, "shopBtn"},
+        {LOBBY, 4, "card0"},      {LOBBY, 8, "eqpBtn"},
     };
     for (const auto& [width, strip] : {std::pair{1280.0, 64}, {1200.0, 44}, {1280.0, 0}}) {
         Player player = Player::withAccount({.screen = {width, 720}, .account = makeNewcomer});

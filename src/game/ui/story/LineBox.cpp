@@ -4,6 +4,7 @@
 #include "game/Main.h"
 #include "game/custom/InGameConst.h"
 #include "game/objects/Widgets.h"
+#include "game/ui/story/Portrait.h"
 
 namespace game {
 namespace {
@@ -41,10 +42,10 @@ double lineBoxLift() {
 }
 
 LineBox::LineBox() {
-    const TextureAtlas& atlas = Assets::getPopupTalk();
-    _charL = addClip(*this, atlas, "charImg");
-    _charR = addClip(*this, atlas, "charR");
-    addImage(*this, atlas, "lowTxtBg", {0, 322});
+    _charL = add<Portrait>("charImg");
+    _charR = add<Portrait>("charR");
+    _charR->setName("charR");
+    addImage(*this, Assets::getPopupTalk(), "lowTxtBg", {0, 322});
     _nameTxt = addText(*this, {5, 337, 130, 28}, {.size = 20, .color = 0xFFCC00, .shrink = true, .wrap = false});
     _talkTxt = addText(*this, {55, 387, 630, 80}, {.size = 18, .align = Align::Left, .valign = VAlign::Top});
     _nameTxt->setName("nameTxt");
@@ -65,9 +66,9 @@ void LineBox::show(const TalkStep& step) {
     }
 
     if (step.speaker == Speaker::VAV || step.speaker == Speaker::REDE)
-        showLeft(*step.speaker);
+        showLeft(*step.speaker, step.mood);
     else if (step.speaker && step.speaker != Speaker::Hq)
-        showRight(*step.speaker, entering);
+        showRight(*step.speaker, step.mood, entering);
 }
 
 void LineBox::hide() {
@@ -78,21 +79,19 @@ void LineBox::hide() {
     setVisible(false);
 }
 
-void LineBox::showLeft(Speaker pilot) {
-    _charL->setFrame(static_cast<int>(pilot));
+void LineBox::showLeft(Speaker pilot, Mood mood) {
+    _charL->show(pilot, mood);
     _charL->setPosition(LEFT_AT);
-    _charL->setVisible(true);
     slideIn(_slides, *_charL, LEFT_SLIDE);
 }
 
-void LineBox::showRight(Speaker speaker, bool entering) {
+void LineBox::showRight(Speaker speaker, Mood mood, bool entering) {
     const Stance& stance = speaker == Speaker::PSYCHIC_RAUK ? LOOMING : USUAL;
     _onRight = speaker;
-    _charR->setFrame(speaker == Speaker::Alien ? 0 : static_cast<int>(speaker));
+    _charR->show(speaker, mood);
     _charR->setPosition(stance.at + Point{2 * Main::WIDTH_FIX, 0});
     _charR->setScale(stance.scale);
     _charR->setAlpha(1);
-    _charR->setVisible(true);
     if (entering) slideIn(_slides, *_charR, RIGHT_SLIDE);
 }
 

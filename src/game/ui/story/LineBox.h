@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Portrait;
+
 /// The box at the foot of a dialogue: the speaker's portrait, name and line.
 class LineBox : public Sprite {
 public:
@@ -16,10 +18,10 @@ public:
     bool continues(const TalkStep& step) const { return _onRight && _onRight == step.speaker; }
 
 private:
-    void showLeft(Speaker pilot);
-    void showRight(Speaker speaker, bool entering);
+    void showLeft(Speaker pilot, Mood mood);
+    void showRight(Speaker speaker, Mood mood, bool entering);
 
-    std::shared_ptr<MovieClip> _charL, _charR;
+    std::shared_ptr<Portrait> _charL, _charR;
     std::shared_ptr<TextField> _nameTxt, _talkTxt;
     std::optional<Speaker> _onRight;
     Scope _slides;

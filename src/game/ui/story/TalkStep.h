@@ -12,6 +12,9 @@ class Game;
 /// voice, and everyone else stands on the right.
 enum class Speaker { VAV, REDE, RURERED, DIROR, PSYCHIC_RAUK, Alien, Hq };
 
+/// A speaker's face. The pilots have them all, Cha-Ming can be sad, and the others keep their usual one.
+enum class Mood { Usual, Serious, Happy, Fierce, Surprised, Sad };
+
 /// What a tutorial can ask the player to press.
 enum class PointerTarget { Dash, Special, Shop, ArmourDraw, Equipment, FirstSlot };
 
@@ -37,6 +40,7 @@ struct TalkStep {
 
     /// Without a line, only the portrait shows.
     std::optional<Speaker> speaker{};
+    Mood mood = Mood::Usual;
     std::optional<Text> line{};
     bool nameHidden = false;
     std::optional<Text> caption{};
@@ -76,8 +80,11 @@ using TalkSteps = std::vector<TalkStep>;
 
 // The four kinds of step, by how they go on.
 
+inline TalkStep say(Speaker speaker, Mood mood, Text line) {
+    return {.advance = TalkStep::Advance::Touch, .delay = 1s, .speaker = speaker, .mood = mood, .line = line};
+}
 inline TalkStep say(Speaker speaker, Text line) {
-    return {.advance = TalkStep::Advance::Touch, .delay = 1s, .speaker = speaker, .line = line};
+    return say(speaker, Mood::Usual, line);
 }
 inline TalkStep pointAt(PointerTarget target) {
     return {.advance = TalkStep::Advance::Pointer, .pointer = target};
