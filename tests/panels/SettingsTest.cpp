@@ -17,7 +17,7 @@ TEST(Settings, SoundSwitchesAreKeptAcrossARestart) {
     Player player = Player::inLobby();
     // Opening twice must not arm a switch twice.
     player.tap("setupBtn").tap("setupBtn");
-    EXPECT_TRUE(player.sees("Tester") && player.sees(player.custno()));
+    EXPECT_TRUE(player.sees("Tester") && player.sees("************" + player.custno().substr(12)));
     player.tap("musicBtn").tap("gcmBtn").restartGame();
     EXPECT_EQ(musicAndEffects(), std::pair(0, 1));
 
@@ -35,7 +35,7 @@ TEST(Settings, LoggingOutLeavesTheAccountToContinue) {
     player.tap("continueBtn").waitForScreen(Screen::Game).wait(2s);
     EXPECT_EQ(data().getGold(), 4321);
     EXPECT_FALSE(player.find("setupOkBtn"));
-    EXPECT_TRUE(player.tap("setupBtn").sees(player.custno()));
+    EXPECT_TRUE(player.tap("setupBtn").sees(player.custno().substr(12)));
 }
 
 TEST(Settings, ResettingTakesTwoConfirmations) {

@@ -33,6 +33,13 @@ constexpr Point NICK_FIELD_AT{295, 133};
 constexpr Rect NICK_BOX{300, 137, 200, 26};
 constexpr Rect CUSTNO_BOX{300, 170, 200, 28};
 
+/// The account number is the player's only credential, so a screenshot must not give it away.
+std::string masked(std::string custno) {
+    constexpr std::size_t SHOWN = 4;
+    for (std::size_t i = 0; i + SHOWN < custno.size(); ++i) custno[i] = '*';
+    return custno;
+}
+
 struct Action {
     std::string_view picture;
     Point at;
@@ -91,7 +98,7 @@ public:
     void open(Scope& armed) override {
         const SaveMgr& save = SaveMgr::getInstance();
         _nickTxt->setText(save.getNick());
-        _custnoTxt->setText(save.getCustno().value_or(""));
+        _custnoTxt->setText(masked(save.getCustno().value_or("")));
         for (std::size_t i = 0; i < SWITCHES.size(); ++i) {
             showSwitch(i);
             _switches[i]->onTrigger.connect(armed, [this, i] { toggle(i); });
