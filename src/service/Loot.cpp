@@ -23,7 +23,8 @@ constexpr int STARTING_GOLD = 1000;
 constexpr int STARTING_MEAT = 3;
 
 // A main stat starts out worth this many of its own level bonuses, so the two always keep step.
-constexpr int ARMOUR_LEVELS_WORTH = 10;
+// Armour of middle grade is worth more of them and the best fewer, so that one lucky draw does not decide a game.
+constexpr std::array<int, rules::GRADES.size()> ARMOUR_LEVELS_WORTH{10, 10, 13, 11, 8};
 constexpr int WEAPON_LEVELS_WORTH = 20;
 constexpr Range MAIN_STAT_PERCENT{90, 115};
 constexpr std::array MAIN_STAT_BY_PART{&rules::EqpStats::att, &rules::EqpStats::def, &rules::EqpStats::sta,
@@ -54,8 +55,8 @@ struct ChestOdds {
     GradeOdds grades;
 };
 constexpr std::array<ChestOdds, 3> CHEST_ODDS{{
-    {{35, 15, 5}, {{{200, 700}, {10, 30}, {1, 3}}}, {72, 25, 3, 0, 0}},
-    {{25, 15, 10}, {{{1000, 3000}, {40, 100}, {4, 10}}}, {0, 62, 32, 6, 0}},
+    {{35, 15, 5}, {{{300, 1200}, {10, 30}, {1, 3}}}, {50, 40, 10, 0, 0}},
+    {{25, 15, 10}, {{{2000, 5000}, {40, 100}, {4, 10}}}, {0, 40, 48, 12, 0}},
     {{15, 10, 15}, {{{5000, 9900}, {200, 400}, {20, 50}}}, {0, 0, 55, 37, 8}},
 }};
 
@@ -92,7 +93,8 @@ Item rollStats(const rules::EqpCode& code, Dice& dice) {
 
     // Measured over ten levels, since the bonus of a single one may round down to nothing.
     const int tenLevels = rules::eqpLevelBonus(code, 11);
-    const int worth = item.inventory() == rules::SLOT_EQP ? ARMOUR_LEVELS_WORTH : WEAPON_LEVELS_WORTH;
+    const int worth =
+        item.inventory() == rules::SLOT_EQP ? ARMOUR_LEVELS_WORTH[indexOf(code.grade)] : WEAPON_LEVELS_WORTH;
     const int thousandths = tenLevels * worth * roll(MAIN_STAT_PERCENT, dice);
     item.stats.*MAIN_STAT_BY_PART[indexOf(code.part)] = (thousandths + 500) / 1000;
 

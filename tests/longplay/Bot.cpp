@@ -2,10 +2,9 @@
 
 #include "Habits.h"
 #include "game/gameManager/QuestMgr.h"
-#include "game/ui/story/PopTalk.h"
 #include "rules/TimeMachine.h"
-#include "rules/Worlds.h"
 #include "support/AccountCheck.h"
+#include "support/Talk.h"
 
 namespace test {
 
@@ -14,14 +13,14 @@ using namespace game;
 namespace {
 
 constexpr Seconds MOVIE_LIMIT = 120s;
-/// After this many defeats on one stage, starting over looks better than another try.
-constexpr int DEFEATS_BEFORE_STARTING_OVER = 3;
+/// The longer the climb back would be, the more often a stage is tried before starting over.
+constexpr int STAGES_PER_TRY = 10;
 /// By `rules::QuestFamily`.
 constexpr std::array QUEST_TABS{"storyTab", "battleTab", "baseTab"};
 
 void followTutorial(Player& player, Screen screen) {
     player.waitForScreen(screen, MOVIE_LIMIT);
-    player.waitUntil("a tutorial", [&] { return player.game().getCustomPopup<PopTalk>().script().has_value(); });
+    player.waitUntil("a tutorial", [&] { return talkOf(player).script().has_value(); });
     followDialogue(player);
 }
 
@@ -72,11 +71,9 @@ void Bot::goToBattle(int goal) {
 }
 
 bool Bot::wantsTimeMachine() const {
-    const int stage0 = data().myNowStage0;
-    if (stage0 < rules::TIME_MACHINE_MIN_STAGE) return false;
-    // The first time it is tried out of curiosity, at the first setback or the end of the first world.
-    if (data().getTimeMaNum() == 0) return _defeatsOnThisStage > 0 || stage0 >= rules::STAGES_PER_WORLD;
-    return _defeatsOnThisStage >= DEFEATS_BEFORE_STARTING_OVER;
+    if (data().myNowStage0 < rules::TIME_MACHINE_MIN_STAGE) return false;
+    // The first time it is tried as soon as it is offered, out of curiosity.
+    return data().getTimeMaNum() == 0 || _defeatsOnThisStage > data().myNowStage0 / STAGES_PER_TRY;
 }
 
 void Bot::useTimeMachine() {

@@ -9,7 +9,7 @@ namespace test {
 /// Plays as a sensible person would. It reads the game's state to decide, and acts by touches alone.
 class Bot {
 public:
-    explicit Bot(Player& player) : _player(player) {}
+    Bot(Player& player, Style style) : _player(player), _fighter(player, _diary, style) {}
 
     /// From a first launch through the movie, both tutorials and the choice of pilot to the lobby.
     void startNewGame();
@@ -31,7 +31,7 @@ private:
 
     Player& _player;
     Diary _diary;
-    Fighter _fighter{_player, _diary};
+    Fighter _fighter;
     Outfitter _outfitter{_player, _diary};
     Shopper _shopper{_player, _diary};
     int _defeatsOnThisStage = 0;

@@ -54,9 +54,9 @@ Seconds Diary::longestStall() const {
 }
 
 void Diary::addRow(std::string_view event) {
-    _rows += fmt::format("| {:.0f} | {}{} | {} | {} | {} | {} | {} | {} |\n", minutes(now()), data().myNowStage0 + 1,
-                         event, data().getRaukLv(), data().raukAtt(), data().raukDef(), data().raukSta(), outfit(),
-                         times(Deed::Lose));
+    _rows += fmt::format("| {:.0f} | {}{} | {} | {} | {} | {} | {} | {} | {} |\n", minutes(now()),
+                         data().myNowStage0 + 1, event, data().getRaukLv(), data().raukAtt(), data().raukDef(),
+                         data().raukSta(), outfit(), data().getGold(), times(Deed::Lose));
 }
 
 std::string Diary::report() const {
@@ -64,7 +64,7 @@ std::string Diary::report() const {
     for (const Deed deed : DEEDS) totals.push_back(fmt::format("{} {}", times(deed), DEED_NAMES[rules::indexOf(deed)]));
     return fmt::format(
         "| minute | stage | level | attack | defence | stamina | worn | defeats "
-        "|\n|---|---|---|---|---|---|---|---|\n{}\n"
+        "|\n|---|---|---|---|---|---|---|---|---|\n{}\n"
         "Stage {} and {} scenes in {:.0f} minutes; longest wait for a new best stage {:.0f} minutes.\n{}.\n",
         _rows, _bestStage + 1, _scenes.size(), minutes(now()), minutes(longestStall()), fmt::join(totals, ", "));
 }

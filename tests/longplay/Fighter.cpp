@@ -2,8 +2,8 @@
 
 #include "Habits.h"
 #include "engine/core/Clock.h"
-#include "game/ui/story/PopTalk.h"
 #include "support/Battle.h"
+#include "support/Talk.h"
 
 namespace test {
 
@@ -34,7 +34,7 @@ bool Fighter::playStage() {
     }
 
     while (collect()) _player.wait(REACTION_TIME);
-    const PopTalk& talk = _player.game().getCustomPopup<PopTalk>();
+    const PopTalk& talk = talkOf(_player);
     _player.waitUntil("the next stage", [&] { return talk.script() || state.playStatus != PlayStatus::PLAY_END; });
     if (talk.script()) _diary.noteScene(talk.script()->quest);
     followDialogue(_player);
@@ -50,7 +50,8 @@ void Fighter::awaitFight() {
 /// One finger, so one thing at a time, the most urgent first.
 void Fighter::react() {
     expectMessage(_player, std::nullopt);
-    if (!heal() && !collect() && !attack()) takeShip();
+    if (heal() || collect() || _style == Style::Lazy) return;
+    if (!attack()) takeShip();
 }
 
 bool Fighter::collect() {

@@ -5,10 +5,15 @@
 
 namespace test {
 
+enum class Style {
+    Keen,  ///< Uses every control, and takes every supply ship.
+    Lazy,  ///< Lets the unit fight alone, and only heals it and picks up chests.
+};
+
 /// The bot in battle.
 class Fighter {
 public:
-    Fighter(Player& player, Diary& diary) : _player(player), _diary(diary) {}
+    Fighter(Player& player, Diary& diary, Style style) : _player(player), _diary(diary), _style(style) {}
 
     /// Plays the stage that has begun. True once the next one has, after any scene; false at the game-over panel.
     bool playStage();
@@ -26,6 +31,7 @@ private:
 
     Player& _player;
     Diary& _diary;
+    Style _style;
 };
 
 }  // namespace test

@@ -1,8 +1,7 @@
 #include "Habits.h"
 
 #include "game/screens/InGame.h"
-#include "game/ui/story/PopTalk.h"
-#include "support/Inventory.h"
+#include "support/Talk.h"
 
 namespace test {
 
@@ -41,24 +40,11 @@ void sitThroughReveal(Player& player) {
 }
 
 void followDialogue(Player& player) {
-    const PopTalk& talk = player.game().getCustomPopup<PopTalk>();
-    while (talk.script()) {
-        const int step = talk.step();
-        const auto movedOn = [&] { return !talk.script() || talk.step() != step; };
-        const auto prompted = [&] {
-            return player.find("nextArrow") || player.canTap("fakeBtn") || player.canTap("circleIn");
-        };
-        player.waitUntil(
-            "the dialogue's next cue", [&] { return movedOn() || prompted(); }, 60s);
-        if (movedOn()) continue;
-
-        if (player.find("nextArrow"))
-            player.wait(READING_TIME).tapAt(CLEAR_OF_BUTTONS);
-        else if (player.canTap("fakeBtn"))
-            player.wait(GLANCE).tap("fakeBtn");
-        else
-            dragOnto(player.wait(2 * GLANCE), rules::Part::Head);
-        player.waitUntil("the dialogue's next step", movedOn);
+    while (talkOf(player).script()) {
+        const int step = talkOf(player).step();
+        player.wait(READING_TIME);
+        // Pauses and effects end by themselves.
+        if (talkOf(player).script() && talkOf(player).step() == step) followStep(player);
     }
 }
 
