@@ -6,7 +6,7 @@ seconds=${1:-120}
 targets=("${@:2}")
 ((${#targets[@]})) || mapfile -t targets < <(basename -s .txt tests/fuzz/cases/*.txt)
 
-scripts/setup.sh clang-19 libclang-rt-19-dev
+scripts/setup.sh clang-19 libclang-rt-19-dev llvm-19
 scripts/build.sh fuzz brontak-fuzz
 
 # A made-up answer can name a picture anywhere. Whatever is not for loopback goes to a proxy that is not there.
@@ -17,5 +17,5 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     split -l 1 "tests/fuzz/cases/$target.txt" "$corpus/case-"
     BRONTAK_FUZZ_TARGET=$target build/fuzz/bin/brontak-fuzz "$corpus" -max_total_time="$seconds" -max_len=2048 \
-        -timeout=20 -verbosity=0 -print_final_stats=1 -artifact_prefix="build/fuzz/$target-"
+        -timeout=20 -verbosity=0 -print_funcs=0 -print_final_stats=1 -artifact_prefix="build/fuzz/$target-"
 done

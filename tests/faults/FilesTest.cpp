@@ -6,6 +6,7 @@
 #include "game/DeviceId.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/SaveMgr.h"
+#include "game/ui/PopMsg.h"
 #include "support/Battle.h"
 
 namespace test {
@@ -72,6 +73,26 @@ TEST(LocalFiles, DamagedOnesNeverKeepThePlayerFromTheAccount) {
         EXPECT_THAT(loadDeviceId(player.dataDir()), testing::MatchesRegex("[0-9a-f]{32}"));
         engine::replaceFile(deviceFile, device);
     }
+}
+
+TEST(LocalFiles, ACheckpointOfTheLargestNumbersCanBePlayedOn) {
+    Player player = Player::withAccount({.account = [](service::Account& account) {
+        makeVeteran(account);
+        account.reviewed = 1;
+    }});
+    nlohmann::json record = BattleSnapshot{.custno = player.custno()}.toRecord();
+    for (auto& value : record)
+        if (value.is_number()) value = std::numeric_limits<int>::max();
+    engine::writeRecord(player.dataDir() / "com.vux.rauk.battle", record);
+
+    player.enterLobby().enterBattle();
+    player.waitUntil("the first wave", [&] { return !battleOf(player).field.active().empty(); });
+    battleOf(player).damageMon(*battleOf(player).field.active().front(), {HitKind::Normal, 1'000'000}, {});
+    DataMgr::getInstance().incGold(1);
+    SaveMgr::getInstance().saveBattleLocal();
+    player.wait(5s).restartGame();
+    EXPECT_EQ(PopMsg::getInstance().shown(), std::nullopt);
+    EXPECT_EQ(player.account().gold, std::numeric_limits<int>::max());
 }
 
 TEST(LocalFiles, OnAFullDiskTheBattlesLootStillReachesTheService) {

@@ -16,9 +16,10 @@ bool isBelow(int index, int count) {
     return index >= 0 && index < count;
 }
 
-/// Stage indices pick worlds and waves, so none may be negative.
-int asStage(int stage0) {
-    return std::max(stage0, 0);
+/// Stage indices pick worlds and waves, so none may be negative; and a count that play adds to needs room to grow.
+int asCount(int count) {
+    constexpr int HIGHEST = 1'000'000'000;
+    return std::clamp(count, 0, HIGHEST);
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ void DataMgr::setUserInfo(const json& info) {
 void DataMgr::readRecords(const json& info) {
     tuto = textAt(info, "tuto") == "Y";
     google = intAt(info, "google");
-    myNowStage0 = asStage(intAt(info, "now_stage0"));
-    myMaxStage0 = asStage(intAt(info, "max_stage0"));
-    myMaxKill = intAt(info, "max_kill");
+    myNowStage0 = asCount(intAt(info, "now_stage0"));
+    myMaxStage0 = asCount(intAt(info, "max_stage0"));
+    myMaxKill = asCount(intAt(info, "max_kill"));
     myMaxDamage = intAt(info, "max_damage");
     myMaxCombo = intAt(info, "max_combo");
     _myTimeMaNum = intAt(info, "time_ma_num");
@@ -99,7 +100,7 @@ int DataMgr::getMyItemNum(int slot) const {
 
 void DataMgr::setMyItemNum(int slot, int count, bool refresh) {
     if (!isBelow(slot, ITEM_SLOT_NUM)) return;
-    _vMyItemNum[slot] = count;
+    _vMyItemNum[slot] = asCount(count);
     if (auto* lobby = _inGame.get(); lobby && refresh) lobby->updateShopSlot();
 }
 
@@ -146,9 +147,9 @@ void DataMgr::applySaveObj(const BattleSnapshot& snapshot) {
     setGold(snapshot.gold);
     setEnergy(snapshot.energy);
     setJewel(snapshot.jewel);
-    myNowStage0 = asStage(snapshot.nowStage);
-    myMaxStage0 = asStage(snapshot.maxStage);
-    myMaxKill = snapshot.kill;
+    myNowStage0 = asCount(snapshot.nowStage);
+    myMaxStage0 = asCount(snapshot.maxStage);
+    myMaxKill = asCount(snapshot.kill);
     myMaxDamage = snapshot.damage;
     myMaxCombo = snapshot.combo;
     _vCharExp = {snapshot.charExp0, snapshot.charExp1};

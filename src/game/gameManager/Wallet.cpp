@@ -1,12 +1,16 @@
 #include "game/gameManager/Wallet.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "rules/Int32.h"
 
 namespace game {
 namespace {
 
+/// Stops at the largest total: one that wrapped would be a debt, and the service would refuse every checkpoint.
 int plus(int total, int amount) {
-    return rules::wrap32(std::int64_t{total} + amount);
+    return rules::wrap32(std::min<std::int64_t>(std::int64_t{total} + amount, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
