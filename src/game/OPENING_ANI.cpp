@@ -20,6 +20,18 @@ struct SoundCue {
 /// The film falls silent between the two.
 constexpr SoundCue SOUNDS[] = {{1, 1333, MOVIE_OPENING_0}, {1353, OPENING_ANI::LAST_FRAME, MOVIE_OPENING_1}};
 
+/// The game's own effects on what the shots show, kept under the score.
+constexpr std::pair<int, SoundClip> EFFECTS[] = {
+    {632, SOUND_LASER_READY}, {770, SOUND_METEO},       {806, SOUND_MISS_S_1},     {826, SOUND_MISS_S_0},
+    {882, SOUND_MISS_S_1},    {898, SOUND_MISS_S_1},    {914, SOUND_MISS_S_1},     {930, SOUND_MISS_S_1},
+    {988, SOUND_B_COW},       {1035, SOUND_B_ATT_0},    {1090, SOUND_B_GOLEM},     {1220, SOUND_B_DEMON},
+    {1313, SOUND_B_ATT_0},    {1366, SOUND_WATER_DROP}, {1711, SOUND_SUPER_ON},    {1809, SOUND_RAUK_CRY0},
+    {1885, SOUND_D_DASH},     {1931, SOUND_WAVE_0},     {1985, SOUND_D_SLIDEOUT0}, {2152, SOUND_D_ATT_0},
+    {2170, SOUND_D_ATT_1},    {2188, SOUND_D_ATT_3},    {2214, SOUND_D_SLIDEOUT1}, {2270, SOUND_RAUK_CRY0},
+    {2330, SOUND_D_S_ATT},
+};
+constexpr double EFFECTS_VOLUME = 0.55;
+
 struct Caption {
     int from, until;
     Text text;
@@ -91,7 +103,7 @@ void OPENING_ANI::play(double volume) {
 
 void OPENING_ANI::stop() {
     _playing.clear();
-    _sound.stop();
+    for (const engine::SoundChannel& sound : std::exchange(_sounds, {})) sound.stop();
 }
 
 void OPENING_ANI::enterFrame(int frame) {
@@ -105,6 +117,7 @@ void OPENING_ANI::enterFrame(int frame) {
         if (frame == cue.from || frame == cue.until) SoundMgr::getInstance().stopAll();
         if (frame == cue.from) startSound();
     }
+    playEffects();
     if (frame >= FIRST_PICTURE) _reel->show(frame, LANG);
     showCaption();
     if (frame < LAST_FRAME) return;
@@ -129,8 +142,14 @@ void OPENING_ANI::showCaption() {
 void OPENING_ANI::startSound() {
     for (const SoundCue& cue : SOUNDS)
         if (_frame >= cue.from && _frame < cue.until)
-            _sound = engine::Mixer::getInstance().play(
-                cue.clip, {.start = (_frame - cue.from) * engine::TICK, .volume = _volume});
+            _sounds.push_back(engine::Mixer::getInstance().play(
+                cue.clip, {.start = (_frame - cue.from) * engine::TICK, .volume = _volume}));
+}
+
+void OPENING_ANI::playEffects() {
+    const double volume = EFFECTS_VOLUME * _volume * SoundMgr::getInstance().sVolume();
+    for (const auto& [frame, clip] : EFFECTS)
+        if (frame == _frame) _sounds.push_back(engine::Mixer::getInstance().play(clip, {.volume = volume}));
 }
 
 void OPENING_ANI::skip() {

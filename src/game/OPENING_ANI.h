@@ -33,12 +33,13 @@ private:
     void addSkipButton();
     void showCaption();
     void startSound();
+    void playEffects();
     void skip();
 
     double _width;
     int _frame = 1;
     double _volume = 1;
-    engine::SoundChannel _sound;
+    std::vector<engine::SoundChannel> _sounds;
     std::shared_ptr<Reel> _reel;
     std::shared_ptr<TextField> _caption;
     TextureAtlas _controls;

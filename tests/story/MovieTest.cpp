@@ -75,7 +75,10 @@ TEST(Movie, PausesWithTheAppAndASkipLandsNearTheEnd) {
     EXPECT_NEAR(Mixer::getInstance().playing().back().playback.start.count(), 5, 0.001);
 
     DataMgr::getInstance().tuto = false;
+    watchUntil(player, 790);
+    EXPECT_TRUE(Mixer::getInstance().isAudible(SOUND_METEO));
     player.tap("skipBtn");
+    EXPECT_FALSE(Mixer::getInstance().isAudible(SOUND_METEO));
     EXPECT_GE(clipOf(player)->currentFrame(), OPENING_ANI::S11);
     EXPECT_FALSE(player.canTap("skipBtn"));
     EXPECT_FALSE(Mixer::getInstance().isAudible(MOVIE_OPENING_0));

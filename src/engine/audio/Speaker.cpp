@@ -10,10 +10,11 @@ namespace {
 constexpr int BUFFER_FRAMES = 1024;
 constexpr Seconds LONGEST_EFFECT{10};
 
-/// A channel that plays nothing; one more is made when all are busy, so no sound is ever dropped.
-int freeChannel() {
-    const int idle = Mix_GroupAvailable(-1);
-    return idle >= 0 ? idle : Mix_AllocateChannels(Mix_AllocateChannels(-1) + 1) - 1;
+/// Returns the channel. One more is made when all are busy, so no sound is ever dropped.
+int playOnFreeChannel(Mix_Chunk& chunk, int repeats) {
+    const int idle = Mix_PlayChannel(-1, &chunk, repeats - 1);
+    if (idle >= 0) return idle;
+    return Mix_PlayChannel(Mix_AllocateChannels(Mix_AllocateChannels(-1) + 1) - 1, &chunk, repeats - 1);
 }
 
 void limit(void* limiter, Uint8* stream, int bytes) {
@@ -75,38 +76,36 @@ void Speaker::load(std::uint64_t id, std::string_view file) {
     if (oggLength(file) <= LONGEST_EFFECT) {
         SharedSamples& samples = _effects[file.data()];
         if (!samples) samples = std::make_shared<Samples>(decodeOgg(file));
-        begin(id, samples);
+        _sounds[id].samples = samples;
+        begin(id);
         return;
     }
+    const std::weak_ptr wanted = _sounds[id].samples = std::make_shared<Samples>();
     _trackDecoder.post([=, this] {
-        const auto samples = std::make_shared<Samples>(decodeOgg(file));
-        _control.post([=, this] { begin(id, samples); });
+        const SharedSamples samples = wanted.lock();
+        if (!samples) return;  // stopped while it waited for its turn
+        *samples = decodeOgg(file);
+        _control.post([=, this] { begin(id); });
     });
 }
 
-void Speaker::begin(std::uint64_t id, SharedSamples samples) {
+void Speaker::begin(std::uint64_t id) {
     const auto found = _sounds.find(id);
     if (found == _sounds.end()) return;  // stopped while it was being decoded
     Sound& sound = found->second;
     const auto skipped = static_cast<std::size_t>(sound.playback.start.count() * SAMPLE_RATE) * SAMPLES_PER_FRAME;
-    if (skipped >= samples->size()) {
+    if (skipped >= sound.samples->size()) {
         _sounds.erase(found);
         return;
     }
-    sound.samples = std::move(samples);
     sound.chunk.abuf = reinterpret_cast<Uint8*>(sound.samples->data() + skipped);
     sound.chunk.alen = static_cast<Uint32>((sound.samples->size() - skipped) * sizeof(float));
     sound.chunk.volume = static_cast<Uint8>(std::min(sound.playback.volume, 1.0) * MIX_MAX_VOLUME);
-    sound.channel = Mix_PlayChannel(freeChannel(), &sound.chunk, sound.playback.repeats - 1);
-    forgetFinished();
-}
-
-/// Also forgets a sound whose channel has just been given to another, so that stopping it cannot hit that one.
-void Speaker::forgetFinished() {
-    std::erase_if(_sounds, [](const auto& entry) {
-        const Sound& sound = entry.second;
-        return sound.channel >= 0 && (!Mix_Playing(sound.channel) || Mix_GetChunk(sound.channel) != &sound.chunk);
-    });
+    const int channel = playOnFreeChannel(sound.chunk, sound.playback.repeats);
+    // Losing its channel is the one safe sign that a sound is over. `Mix_Playing` takes no lock, and between two
+    // repeats it can deny a sound that the device's thread is still reading.
+    if (channel >= 0) std::erase_if(_sounds, [=](const auto& entry) { return entry.second.channel == channel; });
+    sound.channel = channel;
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
 private:
     using SharedSamples = std::shared_ptr<Samples>;
 
-    /// A sound from its request to its end. It has no samples while its track is being decoded.
+    /// A sound from its request until it is stopped or its channel goes to another. Until it has a channel, a track's
+    /// samples belong to the decoder.
     struct Sound {
         Playback playback;
         SharedSamples samples;
@@ -39,8 +40,7 @@ private:
     // These, and the fields down to `_effects`, belong to the `_control` thread.
     void open();
     void load(std::uint64_t id, std::string_view file);
-    void begin(std::uint64_t id, SharedSamples samples);
-    void forgetFinished();
+    void begin(std::uint64_t id);
 
     bool _open = false;
     std::map<std::uint64_t, Sound> _sounds;
