@@ -164,6 +164,8 @@ TEST(Cast, EveryBakedSkeletonHasWhatTheGameReliesOn) {
         EXPECT_THAT(skeleton->data().skins, testing::IsSupersetOf(skins));
         for (const AnimationNeeds& needs : animations) check(skeleton->data(), needs);
     }
+    // The film's shots are checked by playing it.
+    std::erase_if(unchecked, [](const std::string& entry) { return entry.starts_with("Movie"); });
     EXPECT_THAT(unchecked, testing::IsEmpty());
 }
 
