@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <span>
 
 #include <gmock/gmock.h>
@@ -32,6 +33,14 @@ std::span<const float> from(const Samples& samples, double seconds) {
                                       engine::SAMPLES_PER_FRAME);
 }
 
+/// Every name in quotes in the header that declares the clips.
+std::vector<std::string> declaredClips() {
+    std::vector<std::string> names;
+    std::ifstream header(CLIP_NAMES);
+    for (std::string text; std::getline(header, text, '"') && std::getline(header, text, '"');) names.push_back(text);
+    return names;
+}
+
 TEST(Clips, NoneIsMissingSilentOrClipped) {
     struct Family {
         std::string_view prefix;
@@ -40,12 +49,12 @@ TEST(Clips, NoneIsMissingSilentOrClipped) {
     };
     for (const Family& family : {Family{"BGM_", 9, 40, 90}, {"MOVIE_", 2, 18, 22.2}, {"SOUND_", 93, 0.03, 5}}) {
         int count = 0;
-        for (const engine::EmbeddedFile& file : engine::embeddedFiles()) {
-            if (!std::string_view(file.name).starts_with(family.prefix)) continue;
-            SCOPED_TRACE(file.name);
+        for (const std::string& name : declaredClips()) {
+            if (!name.starts_with(family.prefix)) continue;
+            SCOPED_TRACE(name);
             ++count;
-            const Samples samples = engine::decodeOgg(engine::embedded(file.name));
-            const double seconds = engine::oggLength(engine::embedded(file.name)).count();
+            const Samples samples = engine::decodeOgg(engine::embedded(name));
+            const double seconds = engine::oggLength(engine::embedded(name)).count();
             ASSERT_EQ(std::lround(seconds * engine::SAMPLE_RATE) * engine::SAMPLES_PER_FRAME, std::ssize(samples));
             ASSERT_THAT(seconds, testing::AllOf(testing::Gt(family.shortest), testing::Lt(family.longest)));
             EXPECT_THAT(decibels(samples), testing::AllOf(testing::Gt(-34), testing::Lt(-17)));
