@@ -24,9 +24,7 @@ function(add_baking baker command)
 endfunction()
 
 add_baking(bake build art rigs particles)
-if(TARGET bake-sound)
-  add_baking(bake-sound "" sounds music)
-endif()
+add_baking(bake-sound "" sounds music)
 
 add_custom_command(OUTPUT embedded.S COMMAND bake embed ${baked} embedded.S DEPENDS ${stamps} VERBATIM)
 add_library(embedded_assets OBJECT ${CMAKE_BINARY_DIR}/embedded.S tools/bake/embedded/EmbeddedFiles.cpp)
