@@ -13,9 +13,12 @@ using engine::Quad;
 
 constexpr Words HEADLINE{"스폰서 공간", "SPONSOR SPACE", "スポンサー枠"};
 constexpr Words THANKS{"플레이해 주셔서 고맙습니다!", "Thank you for playing!", "遊んでくれてありがとう！"};
-constexpr Words KEEP_WATCHING{"끝까지 보면 보상을 받습니다.", "Watch to the end for your reward.", "最後まで見ると報酬がもらえます。"};
-constexpr Words WATCHED{"보상 획득! 닫으면 받을 수 있습니다.", "Reward earned! Close to collect it.", "報酬獲得！閉じると受け取れます。"};
-constexpr Words NO_OFFERS{"지금은 참여할 수 있는 광고가 없습니다.", "There are no offers right now.", "現在ご利用いただけるオファーはありません。"};
+constexpr Words KEEP_WATCHING{"끝까지 보면 보상을 받습니다.", "Watch to the end for your reward.",
+                              "最後まで見ると報酬がもらえます。"};
+constexpr Words WATCHED{"보상 획득! 닫으면 받을 수 있습니다.", "Reward earned! Close to collect it.",
+                        "報酬獲得！閉じると受け取れます。"};
+constexpr Words NO_OFFERS{"지금은 참여할 수 있는 광고가 없습니다.", "There are no offers right now.",
+                          "現在ご利用いただけるオファーはありません。"};
 
 constexpr engine::Color GOLD = 0xFFC933;
 constexpr double STRIP_HEIGHT = 32;
@@ -38,7 +41,7 @@ Page& openPoster(std::string_view name, std::function<void()> closed) {
     addPicture(page, "poster");
     engine::Image& mascot = addPicture(page, "mascot", {0, 2});
     mascot.setRotation(-0.04);
-    page.scope().tween(mascot, 0.9s, Ease::SineInOut).y(-6).rotation(0.04).yoyo(-1);
+    page.scope().tween(mascot, 0.9s, Ease::SineInOut).y(-6).rotation(0.04).yoyo(engine::Tween::FOREVER);
     addLabel(page, {-150, -146, 300, 40}, 28, HEADLINE, GOLD);
     page.addCloseButton(CLOSE_POS);
     return page;

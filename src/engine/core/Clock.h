@@ -24,7 +24,6 @@ public:
 
     /// While frames are stopped, the animation clock and frame handlers rest; timers and tweens go on.
     void setFramesRunning(bool running) { _framesRunning = running; }
-    bool framesRunning() const { return _framesRunning; }
 
     /// First in every tick, for what delivers events from outside, such as network answers.
     Signal<> onPoll;

@@ -28,7 +28,6 @@ constexpr double (*CURVES[])(double) = {
     [](double t) { return 1 - std::sqrt(1 - t * t); },
     [](double t) { return t * t * (2.70158 * t - 1.70158); },
     bounceIn,
-    [](double t) { return -std::exp2(10 * (t - 1)) * std::sin((t - 1.075) * 2 * pi / 0.3); },
     [](double t) { return t; },
 };
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Each family comes as In, Out and InOut, in that order. "Strong" easing is `Quint`.
+/// Each family comes as In, Out and InOut, in that order.
 // clang-format off
 enum class Ease {
     QuadIn, QuadOut, QuadInOut,
@@ -12,7 +12,6 @@ enum class Ease {
     CircIn, CircOut, CircInOut,
     BackIn, BackOut, BackInOut,
     BounceIn, BounceOut, BounceInOut,
-    ElasticIn, ElasticOut, ElasticInOut,
     Linear,
 };
 // clang-format on

@@ -20,10 +20,6 @@ void Tweenable::killTweens() {
     _tweens.clear();
 }
 
-bool Tweenable::isTweening() const {
-    return std::ranges::any_of(_tweens, isRunning);
-}
-
 std::shared_ptr<Tween> Tween::create(Tweenable& target, Seconds duration, Ease ease) {
     auto tween = std::make_shared<Tween>();
     tween->_target = &target;
@@ -46,8 +42,6 @@ void Tween::startIfDue() {
     for (const auto& entry : _target->_tweens)
         if (const auto other = entry.lock(); other && other->_started) takeChannelsFrom(*other);
     _started = true;
-    if (onStart) onStart();
-    if (!active) return;
     for (Channel& channel : channels) channel.from = channel.get();
 }
 
@@ -56,7 +50,8 @@ void Tween::advance() {
     if (!active || !_started) return;
 
     const Seconds elapsed = _ticks * TICK - delay;
-    const bool done = _duration <= Seconds::zero() || (repeats >= 0 && elapsed + ROUNDING >= _duration * (repeats + 1));
+    const bool done =
+        _duration <= Seconds::zero() || (repeats != FOREVER && elapsed + ROUNDING >= _duration * (repeats + 1));
     const double passes = done ? repeats + 1 : elapsed / _duration;
     const double pass = done ? repeats : std::floor(passes);
     const bool backwards = yoyo && std::fmod(pass, 2) == 1;
@@ -65,7 +60,6 @@ void Tween::advance() {
     // Any of these calls may end the tween, and its target with it.
     for (const Channel& channel : channels)
         if (active && !channel.replaced) channel.set(std::lerp(channel.from, channel.to, progress));
-    if (active && onUpdate) onUpdate();
     if (!active || !done) return;
     active = false;
     if (onComplete) onComplete();

@@ -25,7 +25,6 @@ public:
 
     /// Stops its tweens where they are, without their completion calls.
     void killTweens();
-    bool isTweening() const;
 
 private:
     friend class Tween;
@@ -44,6 +43,8 @@ public:
         bool replaced = false;
     };
 
+    static constexpr int FOREVER = -1;
+
     static std::shared_ptr<Tween> create(Tweenable& target, Seconds duration, Ease ease);
 
     /// The clock starts every due tween before it advances any, so that a replaced tween takes no further step.
@@ -54,7 +55,7 @@ public:
     Seconds delay{0};
     int repeats = 0;
     bool yoyo = false;
-    std::function<void()> onStart, onUpdate, onComplete;
+    std::function<void()> onComplete;
 
 private:
     void takeChannelsFrom(Tween& other) const;
@@ -70,8 +71,6 @@ private:
 template <class T>
 class TweenBuilder {
 public:
-    static constexpr int FOREVER = -1;
-
     TweenBuilder(T& target, std::shared_ptr<Tween> tween) : _target(target), _tween(std::move(tween)) {}
 
     TweenBuilder& x(double to) { return property<&T::x, &T::setX>("x", to); }
@@ -81,8 +80,6 @@ public:
     TweenBuilder& scaleX(double to) { return property<&T::scaleX, &T::setScaleX>("scaleX", to); }
     TweenBuilder& scaleY(double to) { return property<&T::scaleY, &T::setScaleY>("scaleY", to); }
     TweenBuilder& scale(double to) { return scaleX(to).scaleY(to); }
-    TweenBuilder& width(double to) { return property<&T::width, &T::setWidth>("scaleX", to); }
-    TweenBuilder& height(double to) { return property<&T::height, &T::setHeight>("scaleY", to); }
     TweenBuilder& rotation(double to) { return property<&T::rotation, &T::setRotation>("rotation", to); }
     TweenBuilder& alpha(double to) { return property<&T::alpha, &T::setAlpha>("alpha", to); }
     /// The count of a number widget.
@@ -100,12 +97,10 @@ public:
     }
 
     TweenBuilder& delay(Seconds delay) { return set(&Tween::delay, delay); }
-    /// Plays `times` more, or `FOREVER` (-1).
+    /// Plays `times` more, or `Tween::FOREVER`.
     TweenBuilder& repeat(int times) { return set(&Tween::repeats, times); }
     /// Like `repeat`, with every second pass backwards.
     TweenBuilder& yoyo(int times) { return repeat(times).set(&Tween::yoyo, true); }
-    TweenBuilder& onStart(std::function<void()> call) { return set(&Tween::onStart, std::move(call)); }
-    TweenBuilder& onUpdate(std::function<void()> call) { return set(&Tween::onUpdate, std::move(call)); }
     TweenBuilder& onComplete(std::function<void()> call) { return set(&Tween::onComplete, std::move(call)); }
 
     Handle handle() const { return Handle(_tween); }

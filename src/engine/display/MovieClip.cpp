@@ -13,11 +13,6 @@ void MovieClip::setFrame(int frame) {
     _shown = 0;
 }
 
-void MovieClip::setFrames(Frames frames) {
-    _frames = std::move(frames);
-    setFrame(0);
-}
-
 void MovieClip::stop() {
     pause();
     setFrame(0);

@@ -15,7 +15,6 @@ public:
     /// Throws `MissingAsset` for a frame that is not there.
     void setFrame(int frame);
     /// Changes the sequence and rewinds.
-    void setFrames(Frames frames);
 
     void setFps(double fps) { _fps = fps; }
     void setLoop(bool loop) { _loop = loop; }

@@ -43,7 +43,6 @@ public:
 
     /// Nothing outside this rectangle, in the sprite's own coordinates, is drawn, touched or counted in its bounds.
     void setClipRect(std::optional<Rect> clip) { _clip = clip; }
-    const std::optional<Rect>& clipRect() const { return _clip; }
 
     /// Around all the children, hidden ones too.
     Rect localBounds() const override;

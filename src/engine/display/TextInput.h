@@ -16,7 +16,6 @@ public:
     std::string text() const;
     void setText(std::string_view text);
 
-    bool focused() const { return _focused; }
     void focus();
     void blur();
 

@@ -17,7 +17,6 @@ public:
     void setAnimation(std::string_view name, bool loop);
     /// Plays nothing, which shows the setup pose.
     void clearAnimation();
-    bool hasAnimation(std::string_view name) const { return indexOfName(data().animations, name).has_value(); }
     /// Empty when there is none.
     std::string_view animationName() const;
     double currentFrame() const { return _now.frame; }
