@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/QuestReporter.h"
 #include "game/ScreenChanger.h"
 #include "game/gameManager/DataMgr.h"
@@ -52,7 +54,7 @@ Game::Game(Main& main) : _main(main), _changer(std::make_unique<ScreenChanger>(*
     build<InGame>(*this);
     build<InSelect>(*this);
     build<Intro>(*this);
-    build<InMovie>(*this);
+    build<InMovie>();
     build<PopSetup>(*this);
     build<PopInfo>(*this);
     build<PopHelp>(*this);
@@ -63,15 +65,15 @@ Game::Game(Main& main) : _main(main), _changer(std::make_unique<ScreenChanger>(*
     build<PopList>();
     build<PopBuy>();
     build<PopTalk>(*this);
-    build<PopAttend>(*this);
+    build<PopAttend>();
     PopMsg::getInstance().setGame(*this);
-    const auto veil = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, 0x000000, VEIL_ALPHA);
+    const auto veil = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, palette::BLACK, VEIL_ALPHA);
     build<InterBg>();
     build<InterLoading>();
     build<BusySpinner>().setVeil(veil);
-    build<TopMsgBar>().setTouchable(false);
-    build<TopWarnBar>().setTouchable(false);
-    if (Main::adMaskY > 0) {
+    build<TopMsgBar>();
+    build<TopWarnBar>();
+    if (hasBannerStrip()) {
         _adMask = place<Image>({0, Main::STAGE_HEIGHT - Main::adMaskY}, Assets::getBitmap("Bgmask"));
         _adMask->setVisible(false);
     }

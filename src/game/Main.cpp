@@ -31,7 +31,7 @@ Lang languageOf(std::string_view locale) {
 }
 
 int stripHeightFor(int screenDp) {
-    return screenDp > 0 && screenDp <= 400 ? 44 : 64;
+    return screenDp > 0 && screenDp <= 400 ? Main::LOW_STRIP : Main::HIGH_STRIP;
 }
 
 void sizeStage() {

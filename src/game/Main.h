@@ -35,7 +35,8 @@ public:
     static inline double STAGE_WIDTH = 800;
     static inline double STAGE_CENTER_X = 400;
     static inline double WIDTH_FIX = 0;
-    /// Height of the bottom banner strip: 0, 44 or 64.
+    static constexpr int LOW_STRIP = 44, HIGH_STRIP = 64;
+    /// Height of the bottom banner strip: one of those two, or 0 without a banner.
     static inline int adMaskY = 0;
 
     // The screen, in pixels.

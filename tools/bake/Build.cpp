@@ -53,6 +53,7 @@ std::vector<Drawing> picturesOf(const std::deque<Source>& sources) {
     return pictures;
 }
 
+/// Finds what there is to bake under assets/, as jobs that can run side by side.
 class Builder {
 public:
     Builder(const Path& assets, const Cache& cache)

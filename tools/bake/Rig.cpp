@@ -20,6 +20,7 @@ void addUnique(std::vector<Item>& items, Item item, std::string_view kind) {
     items.push_back(std::move(item));
 }
 
+/// Turns one <skeleton> element into bones, slots, skins and animations.
 class RigReader {
 public:
     RigReader(const Source& source, double density) : _source(source), _density(density) {}

@@ -59,6 +59,7 @@ std::vector<Value> loopValues(const std::string& text) {
     return values;
 }
 
+/// Expands the macros, loops, conditions and expressions of a file and its imports.
 class Expander {
 public:
     explicit Expander(const std::deque<XmlFile>& files) : _files(files) {}

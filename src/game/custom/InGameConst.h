@@ -78,7 +78,7 @@ struct InGameConst {
     /// How long the battle stays frozen in the second phase of the unit's special skill.
     static constexpr int RAUK_SKILL_PAUSE_T2 = 130;
 
-    // This edition's unit.
+    // The player's unit.
 
     static constexpr Text RAUK_NAME{"펠라고른", "Pelagorn", "ペラゴルン"};
     static constexpr RaukType RAUK_TYPE = RaukType::RAUK_TYPE_ATT;

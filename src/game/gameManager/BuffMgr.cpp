@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr double FRAMES_PER_SECOND = 60;
+constexpr double FRAMES_PER_SECOND = engine::TICKS_PER_SECOND;
 constexpr int ICON_REFRESH_FRAMES = 30;
 constexpr std::array<int, BuffMgr::FREE_BUFF_NUM> DEFAULT_SECONDS{60, 60, 120, 120, 120, 120};
 constexpr auto BUFFS = rules::allOf<Buff, BuffMgr::FREE_BUFF_NUM>();

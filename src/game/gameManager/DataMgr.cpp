@@ -116,13 +116,13 @@ void DataMgr::removeAllBoxData() {
 void DataMgr::initSaveObj() {
     _saveObj = BattleSnapshot{
         .svrTime = BoardMgr::getInstance().getSvrTime(),
-        .custno = SaveMgr::getInstance().getCustno().value_or(""),
+        .custno = SaveMgr::getInstance().custnoText(),
     };
 }
 
 std::optional<BattleSnapshot> DataMgr::getSaveObj() const {
     // After a reset, the next account's tutorial must not be filed under the old account.
-    if (!_saveObj || _saveObj->custno != SaveMgr::getInstance().getCustno().value_or("")) return std::nullopt;
+    if (!_saveObj || _saveObj->custno != SaveMgr::getInstance().custnoText()) return std::nullopt;
     return BattleSnapshot{
         .svrTime = _saveObj->svrTime,
         .custno = _saveObj->custno,

@@ -79,6 +79,15 @@ void EqpMgr::removeSellEqp(rules::Inventory inventory, int idx) {
     std::erase(_lists[rules::indexOf(inventory)], getByIdx(inventory, idx));
 }
 
+int EqpMgr::slots(rules::Inventory inventory) {
+    return DataMgr::getInstance().capacity(rules::storageOf(inventory));
+}
+
+Room EqpMgr::roomFor(rules::Inventory inventory, int items) const {
+    if (count(inventory) + items > rules::ruleOf(rules::storageOf(inventory)).max) return Room::BeyondLimit;
+    return items > freeSlots(inventory) ? Room::TooFewSlots : Room::Enough;
+}
+
 EqpPtr EqpMgr::getByIdx(rules::Inventory inventory, int idx) const {
     const EqpList& list = getAll(inventory);
     const auto found = std::ranges::find(list, idx, &EqpData::idx);

@@ -11,6 +11,9 @@
 
 namespace game {
 
+/// Whether more items fit into an inventory: now, once slots are bought, or not even with all of them.
+enum class Room { Enough, TooFewSlots, BeyondLimit };
+
 /// Owns the player's armour and weapon parts, and says what an item is worth, called and drawn as.
 class EqpMgr : public engine::Singleton<EqpMgr> {
 public:
@@ -35,6 +38,11 @@ public:
     const EqpList& getEqpDataAll() const { return getAll(SLOT_EQP); }
     const EqpList& getWeaDataAll() const { return getAll(SLOT_WEA); }
     int count(rules::Inventory inventory) const { return static_cast<int>(getAll(inventory).size()); }
+
+    /// The slots owned, filled or not.
+    static int slots(rules::Inventory inventory);
+    int freeSlots(rules::Inventory inventory) const { return slots(inventory) - count(inventory); }
+    Room roomFor(rules::Inventory inventory, int items) const;
 
     /// Null when the list has no such item.
     EqpPtr getByIdx(rules::Inventory inventory, int idx) const;

@@ -34,10 +34,8 @@ constexpr ItemSet ITEM_SETS[] = {
 std::optional<ClaimRefusal> lackOfRoom(rules::QuestReward reward) {
     for (const ItemSet& set : ITEM_SETS) {
         if (set.kind != reward.kind) continue;
-        const rules::Storage storage = rules::storageOf(set.inventory);
-        const int needed = EqpMgr::getInstance().count(set.inventory) + set.size;
-        if (needed > rules::ruleOf(storage).max) return ClaimRefusal::MaxSlots;
-        if (needed > DataMgr::getInstance().capacity(storage)) return set.whenFull;
+        const Room room = EqpMgr::getInstance().roomFor(set.inventory, set.size);
+        if (room != Room::Enough) return room == Room::BeyondLimit ? ClaimRefusal::MaxSlots : set.whenFull;
     }
     return std::nullopt;
 }

@@ -36,6 +36,8 @@ public:
 
     /// The account number; nothing while the device has no known account.
     const std::optional<std::string>& getCustno() const { return _custno; }
+    /// The same, but empty while there is none.
+    std::string custnoText() const { return _custno.value_or(""); }
     /// In memory only.
     void setCustno(std::string custno) { _custno = std::move(custno); }
     void saveCustnoLocal() const;

@@ -31,6 +31,9 @@ public:
     void setEquipped(rules::Part part, EqpPtr item);
     bool isEquipped(const EqpPtr& item) const { return item && getEquipped(item->type()) == item; }
 
+    /// In full armour the unit slides where it would otherwise walk.
+    bool wearsFullArmour() const { return getMyHead() && getMyBody() && getMyLeg(); }
+
     const EqpPtr& getMyHead() const { return getEquipped(Head); }
     const EqpPtr& getMyBody() const { return getEquipped(Body); }
     const EqpPtr& getMyLeg() const { return getEquipped(Leg); }

@@ -5,6 +5,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/net/WebPictures.h"
 #include "game/util/JsonRead.h"
 #include "game/util/VuxUtil.h"
@@ -21,7 +22,8 @@ constexpr double MARGIN = 8;
 constexpr double RIM = 3;
 
 constexpr Text TITLE_KEY{"title", "title_e", "title_e"};
-constexpr Text INVITATION{"새로운 무료게임을 설치해 볼까요?", "New free game ready. try it now?", "New free game ready. try it now?"};
+constexpr Text INVITATION{"새로운 무료게임을 설치해 볼까요?", "New free game ready. try it now?",
+                          "New free game ready. try it now?"};
 constexpr Text YES{"네", "YES", "YES"};
 constexpr Text NO{"아니오", "NO", "NO"};
 constexpr Localized<bool> YES_COMES_FIRST{true, false, false};
@@ -67,12 +69,13 @@ void HouseAdMgr::show() {
 void HouseAdMgr::showBanner(const Entry& entry, const Region& picture) {
     _showing.clear();
     _view->removeChildren();
-    Image& banner = *_view->place<Image>({Main::STAGE_WIDTH - MARGIN, Main::STAGE_HEIGHT - Main::adMaskY - MARGIN}, picture);
+    Image& banner =
+        *_view->place<Image>({Main::STAGE_WIDTH - MARGIN, Main::STAGE_HEIGHT - Main::adMaskY - MARGIN}, picture);
     banner.setName("houseAd");
     banner.alignPivot(1, 1);
     shrinkToFit(banner, LARGEST_BANNER);
     const Rect rim = banner.bounds().inflated(RIM);
-    _view->addChildAt(_view->place<Quad>({rim.x, rim.y}, rim.width, rim.height, 0x1B1638), 0);
+    _view->addChildAt(_view->place<Quad>({rim.x, rim.y}, rim.width, rim.height, palette::INK), 0);
     banner.onPhase(_showing, TouchPhase::Began, [this, entry](const Touch&) { openBannerLink(entry); });
     _showing.after(_time, [this] { hide(); });
 }

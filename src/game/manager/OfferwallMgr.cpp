@@ -28,10 +28,6 @@ engine::Platform& platform() {
     return engine::Platform::getInstance();
 }
 
-std::string ownCustno() {
-    return SaveMgr::getInstance().getCustno().value_or("");
-}
-
 /// Whether the search for a provider ends here. It does at the display-ad service, even if that has nothing.
 bool offerVideo(AdProvider provider) {
     switch (provider) {
@@ -69,13 +65,13 @@ void OfferwallMgr::igawEnd() {
 }
 
 void OfferwallMgr::showTNK() {
-    TnkANE::getInstance().setCustno(ownCustno());
+    TnkANE::getInstance().setCustno(SaveMgr::getInstance().custnoText());
     TnkANE::getInstance().showAdList(WALL_TITLE.str());
     _chkUpRubyF = true;
 }
 
 void OfferwallMgr::showAdpop() {
-    platform().analyticsOfferwall->open(ownCustno());
+    platform().analyticsOfferwall->open(SaveMgr::getInstance().custnoText());
     _chkUpRubyF = true;
 }
 

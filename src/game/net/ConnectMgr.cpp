@@ -23,10 +23,6 @@ json::object_t upgradeKeys(const std::string& prefix, std::size_t index, int lv,
             {prefix + "_jewel_price", std::max(-price, 0)}};
 }
 
-int freeSlots(rules::Inventory inventory) {
-    return DataMgr::getInstance().capacity(rules::storageOf(inventory)) - EqpMgr::getInstance().count(inventory);
-}
-
 json checkpoint() {
     const auto snapshot = SaveMgr::getInstance().loadBattleLocal();
     return snapshot ? snapshot->toRequest() : json();
@@ -128,8 +124,8 @@ void ConnectMgr::exSlot(rules::Storage storage) {
 void ConnectMgr::openBox() {
     _session->ask("open_box",
                   {{"box_data", rules::joinChests(DataMgr::getInstance().getBoxData())},
-                   {"eqp_max", freeSlots(rules::SLOT_EQP)},
-                   {"wea_max", freeSlots(rules::SLOT_WEA)}},
+                   {"eqp_max", EqpMgr::getInstance().freeSlots(rules::SLOT_EQP)},
+                   {"wea_max", EqpMgr::getInstance().freeSlots(rules::SLOT_WEA)}},
                   answers::openBox);
 }
 

@@ -52,4 +52,13 @@ void NumObj::setNum(double value) {
     for (int i = 0; i < shown; ++i) _digits[i]->setX(_step * (indent + shown - 1 - i));
 }
 
+void NumObj::showTotal(Scope& scope, int total, bool animate) {
+    constexpr Seconds COUNT_TIME = 0.3s;
+    killTweens();
+    if (animate)
+        scope.tween(*this, COUNT_TIME, Ease::CircOut).num(total);
+    else
+        setNum(total);
+}
+
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     /// Drops the fraction. A number too long shows its lowest digits, and a negative one 0.
     void setNum(double value);
     void init() { setNum(0); }
+    /// For the top bars: with `animate` it counts its way there, for as long as `scope` lasts.
+    void showTotal(Scope& scope, int total, bool animate);
 
 private:
     /// Units first.

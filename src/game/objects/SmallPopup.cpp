@@ -2,7 +2,9 @@
 
 #include "game/Assets.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/Veil.h"
 #include "game/objects/Widgets.h"
 
 namespace game {
@@ -15,9 +17,9 @@ constexpr double START_SCALE = 0.5;
 SmallPopup::SmallPopup() {
     setPosition(Main::STAGE_CENTER_X, Main::STAGE_HEIGHT / 2);
     // Large enough to cover the stage from the first frame of the growth.
-    add<Quad>(Main::STAGE_WIDTH / START_SCALE, Main::STAGE_HEIGHT / START_SCALE, 0x000000, 0.7)->alignPivot();
+    add<Veil>(Size{Main::STAGE_WIDTH / START_SCALE, Main::STAGE_HEIGHT / START_SCALE})->alignPivot();
     addImage(*this, Assets::getPopupCommon(), "popBgS")->alignPivot();
-    _title = addText(*this, {-150, -120, 300, 40}, {.size = 28, .color = 0xFFCC00, .shrink = true, .wrap = false});
+    _title = addText(*this, {-150, -120, 300, 40}, {.size = 28, .color = palette::GOLD, .shrink = true, .wrap = false});
     _title->setName("titleTxt");
     setVisible(false);
 }

@@ -26,6 +26,14 @@ std::shared_ptr<MovieClip> addClip(Sprite& parent, const TextureAtlas& atlas, st
     return addNamed<MovieClip>(parent, stem, at, atlas.frames(stem), fps);
 }
 
+std::shared_ptr<MovieClip> addNewMark(Sprite& parent, const TextureAtlas& atlas, Point at, Scope& scope) {
+    constexpr double FPS = 30;
+    auto mark = addClip(parent, atlas, "newMark", at, FPS);
+    mark->setTouchable(false);
+    scope.animate(*mark);
+    return mark;
+}
+
 std::shared_ptr<Button> addButton(Sprite& parent, const TextureAtlas& atlas, std::string_view stem, Point at,
                                   int first) {
     return addNamed<Button>(parent, stem, at, atlas.get(stem, first), atlas.get(stem, first + 1));

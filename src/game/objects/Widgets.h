@@ -14,6 +14,9 @@ std::shared_ptr<Image> addWordImage(Sprite& parent, const TextureAtlas& atlas, s
 std::shared_ptr<MovieClip> addClip(Sprite& parent, const TextureAtlas& atlas, std::string_view stem, Point at = {},
                                    double fps = 12);
 
+/// The twinkling mark on a tab or button that has news. It takes no touches, and moves until `scope` ends.
+std::shared_ptr<MovieClip> addNewMark(Sprite& parent, const TextureAtlas& atlas, Point at, Scope& scope);
+
 /// Up and pressed faces `first` and `first` + 1.
 std::shared_ptr<Button> addButton(Sprite& parent, const TextureAtlas& atlas, std::string_view stem, Point at = {},
                                   int first = 0);

@@ -4,7 +4,6 @@
 
 namespace game {
 
-class Game;
 class OPENING_ANI;
 
 /// The screen that plays the opening movie, on the overlay above the game, and then sends the player on.
@@ -13,7 +12,7 @@ public:
     enum class Movie { OPENING };
     using enum Movie;
 
-    explicit InMovie(Game&) { setVisible(false); }
+    InMovie() { setVisible(false); }
 
     /// The movie to play on the next entry.
     void presetMovie(Movie movie) { _preset = movie; }

@@ -4,6 +4,7 @@
 
 #include "game/Assets.h"
 #include "game/Game.h"
+#include "game/Layout.h"
 #include "game/Main.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/gameManager/DataMgr.h"
@@ -61,7 +62,7 @@ InSelect::Visit::Visit(Sprite& screen) {
 
     const auto pilots = screen.place<Sprite>({Main::WIDTH_FIX, 0});
     const auto trim = screen.place<Sprite>({Main::WIDTH_FIX, 0});
-    okBtn = addWordButton(screen, atlas, "okBtn", {OK_AT.x + Main::WIDTH_FIX, OK_AT.y});
+    okBtn = addWordButton(screen, atlas, "okBtn", centred(OK_AT));
     const auto effects = screen.place<Sprite>({Main::WIDTH_FIX, 0});
     trim->setTouchable(false);
     effects->setTouchable(false);

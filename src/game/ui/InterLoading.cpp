@@ -1,6 +1,7 @@
 #include "game/ui/InterLoading.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/Main.h"
 #include "game/objects/InterBg.h"
 #include "game/objects/Widgets.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr double PLATE_TOP = 326;
 constexpr Rect PERCENT_BOX{380, 230, 40, 20};
 constexpr Rect TIP_BOX{247, 350, 350, 60};
-
-Rect centred(Rect box) {
-    box.x += Main::WIDTH_FIX;
-    return box;
-}
 
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <deque>
 
-#include "game/Prelude.h"
+#include "game/ui/TopStrip.h"
 
 namespace game {
 
 /// Slides toasts in from the top edge, one after another, without stopping the game.
-class TopMsgBar : public Sprite {
+class TopMsgBar : public TopStrip {
 public:
     enum class Kind { DESC_QUEST };
     using enum Kind;
@@ -24,14 +24,11 @@ public:
     void init(Toast toast);
 
 private:
-    void slideOut();
-    void showNext();
+    void onGone() override;
 
     std::deque<Toast> _msgQ;
-    std::shared_ptr<Sprite> _slider;
     std::shared_ptr<MovieClip> _icon;
     std::shared_ptr<TextField> _text;
-    Scope _scope;
 };
 
 }  // namespace game

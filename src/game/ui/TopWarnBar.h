@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/TopStrip.h"
 
 namespace game {
 
 /// A short warning strip that slides in from the top edge.
-class TopWarnBar : public Sprite {
+class TopWarnBar : public TopStrip {
 public:
     enum class Kind { NOT_ENOUGH_BOX };
     using enum Kind;
@@ -16,11 +16,7 @@ public:
     void init(Kind kind);
 
 private:
-    void slideOut();
-
-    std::shared_ptr<Sprite> _slider;
     std::shared_ptr<TextField> _text;
-    Scope _scope;
 };
 
 }  // namespace game

@@ -59,7 +59,6 @@ public:
     int idx() const { return _idx; }
     /// May be below 0 after the killing hit.
     int sta() const { return _sta; }
-    Act actType() const { return _actType; }
     AniMgr::State nowAni() const { return _nowAni; }
     /// The number of the last laser shot that hit it.
     int laserHitIdx() const { return _laserHitIdx; }

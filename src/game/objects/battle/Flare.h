@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Palette.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -20,7 +21,7 @@ protected:
         if (_shade > 0) {
             engine::DrawState shadow = state;
             shadow.blend = BlendMode::Normal;
-            shadow.tint = Color{0x000000};
+            shadow.tint = palette::BLACK;
             shadow.alpha *= _shade;
             MovieClip::draw(list, shadow);
         }

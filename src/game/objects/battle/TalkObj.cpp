@@ -1,6 +1,7 @@
 #include "game/objects/battle/TalkObj.h"
 
 #include "game/Assets.h"
+#include "game/Palette.h"
 #include "game/objects/Widgets.h"
 
 namespace game {
@@ -16,7 +17,7 @@ constexpr Seconds READ_TIME = 2s;
 TalkObj::TalkObj() {
     const auto bubble = addImage(*this, Assets::getBattle(), "talkPop");
     bubble->setPivot(bubble->width() - TAIL_INSET, bubble->height());
-    _text = addText(*this, TEXT_BOX, {.size = 14, .color = 0x000000, .shrink = true});
+    _text = addText(*this, TEXT_BOX, {.size = 14, .color = palette::BLACK, .shrink = true});
     setTouchable(false);
     setVisible(false);
 }

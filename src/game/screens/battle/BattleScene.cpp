@@ -1,7 +1,9 @@
 #include "game/screens/battle/BattleScene.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/objects/Widgets.h"
@@ -24,7 +26,6 @@
 namespace game {
 namespace {
 
-constexpr Color BLACK{0x000000};
 /// The dim layer overhangs the screen by this much, so that a shake never uncovers an edge.
 constexpr double DIM_MARGIN = 60;
 /// The share of its way to the unit that the camera covers in a frame.
@@ -46,7 +47,7 @@ void BattleScene::drawWorld() {
 }
 
 void BattleScene::drawUnit(BattleHost& host) {
-    bgMk = objSp->place<Quad>({-DIM_MARGIN, -10}, Main::STAGE_WIDTH + 2 * DIM_MARGIN, 500, BLACK, 0);
+    bgMk = objSp->place<Quad>({-DIM_MARGIN, -10}, Main::STAGE_WIDTH + 2 * DIM_MARGIN, 500, palette::BLACK, 0);
     bgMk->setTouchable(false);
     raukShotLowSp = objSp->place<RaukShotLowSp>({0, RAUK_OY - 1});
     charSp = addLayer(*objSp);
@@ -74,7 +75,7 @@ void BattleScene::drawFloaters() {
 }
 
 void BattleScene::drawTop(InBattle& screen, Game& game) {
-    comboObj = place<ComboObj>({650 + 2 * Main::WIDTH_FIX, 140});
+    comboObj = place<ComboObj>(rightAligned({650, 140}));
     spCharImg = addClip(*this, Assets::getBattle(), "spCharImg", {PORTRAIT_HIDDEN_X, 68});
     spCharImg->setTouchable(false);
     // The tutorial is played before a pilot has been chosen.
@@ -90,7 +91,7 @@ void BattleScene::drawPanels(InBattle& screen) {
     botInter = add<BatBotInter>(screen);
     pauseInter = add<BatPauseInter>(screen);
     gameoverInter = add<BatGameoverInter>(screen);
-    stageMask = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, BLACK, 0);
+    stageMask = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, palette::BLACK, 0);
     stageMask->setTouchable(false);
 }
 

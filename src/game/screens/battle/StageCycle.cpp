@@ -24,12 +24,6 @@ using enum PlayStatus;
 constexpr double ENTRY_X = -300;
 constexpr double EXIT_DISTANCE = 1000;
 
-/// In full armour the unit slides in and out; otherwise it walks.
-bool slides() {
-    const DataMgr& data = DataMgr::getInstance();
-    return data.getMyHead() && data.getMyBody() && data.getMyLeg();
-}
-
 }  // namespace
 
 void StageCycle::initStageInter() {
@@ -57,7 +51,7 @@ void StageCycle::initStage() {
     BatRaukAni& rauk = *scene.rauk;
     rauk.setVisible(true);
     rauk.setX(ENTRY_X);
-    if (slides()) {
+    if (DataMgr::getInstance().wearsFullArmour()) {
         rauk.ani(ANI_SLIDE_OUT);
         _steps.tween(rauk, 0.5s / speed, Ease::CubicOut).x(RAUK_OX);
     } else {
@@ -79,7 +73,7 @@ void StageCycle::clearStage() {
 
     BatRaukAni& rauk = _battle.getRauk();
     const double exitX = rauk.x() + EXIT_DISTANCE;
-    if (slides()) {
+    if (DataMgr::getInstance().wearsFullArmour()) {
         rauk.ani(ANI_SLIDE_IN);
         _steps.tween(rauk, 2.5s, Ease::CubicOut).x(exitX).delay(0.3s);
     } else {

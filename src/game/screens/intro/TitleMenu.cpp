@@ -1,7 +1,9 @@
 #include "game/screens/intro/TitleMenu.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/manager/AdMgr.h"
 #include "game/net/ConnectMgr.h"
@@ -23,7 +25,7 @@ constexpr double PULSE_STEP = 0.06;
 constexpr Localized<int> TOUCH_TEXT_PICTURE{0, 1, 1};
 
 Point aboveBanner(Point position) {
-    return {position.x, position.y - (Main::adMaskY == 0 ? 0 : BANNER_LIFT)};
+    return {position.x, position.y - (hasBannerStrip() ? BANNER_LIFT : 0)};
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ TitleMenu::TitleMenu(DisplayObject& background) : _background(background) {
     _adsBtn = addClip(*this, Assets::getPopupCommon(), "adsRauk", aboveBanner(ADS_POS), 30);
     for (const auto& control : children()) control->setVisible(false);
 
-    addText(*this, {680, 2, 120, 20}, {.color = 0x000000},
+    addText(*this, {680, 2, 120, 20}, {.color = palette::BLACK},
             fmt::format("Ver. {}{}", Main::GAME_PUB, Main::GAME_VERSION));
     _profile = add<PopProfile>();
 

@@ -1,6 +1,7 @@
 #include "game/screens/intro/TitleScene.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/Main.h"
 #include "game/custom/InGameConst.h"
 #include "game/objects/Widgets.h"
@@ -35,10 +36,6 @@ struct Emitter {
     std::string_view picture;
 };
 constexpr std::array<Emitter, 2> EMITTERS{{{"ParticleConfigIntro1", "p1"}, {"ParticleConfigIntro2", "p2"}}};
-
-Point centred(Point position) {
-    return {position.x + Main::WIDTH_FIX, position.y};
-}
 
 }  // namespace
 

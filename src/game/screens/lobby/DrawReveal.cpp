@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/Game.h"
+#include "game/Palette.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/InGame.h"
 #include "game/screens/lobby/DrawBgLight.h"
@@ -40,7 +41,7 @@ void DrawReveal::play(rules::Currency paidIn, EqpList items) {
 
     playSound(SOUND_BOX_SHAKE);
     for (Seconds time : LATER_RATTLES) _view.shown.after(time, [] { playSound(SOUND_BOX_SHAKE); });
-    _view.shown.after(OPENING_TIME, [this] { _view.lightMask->fadeIn(LightMask::WHITE, WHITENING_TIME); });
+    _view.shown.after(OPENING_TIME, [this] { _view.lightMask->fadeIn(palette::WHITE, WHITENING_TIME); });
     _view.shown.after(OPENING_TIME + WHITENING_TIME + WHITE_TIME, [this] { showItem(); });
 }
 
@@ -64,7 +65,7 @@ void DrawReveal::showItem() {
 void DrawReveal::showNextItem() {
     if (_next == _items.size()) return _view.lobby.setInterface(LobbyInterface::INTER_SHOP);
     _view.hangar->gradeGlow().hide();
-    _view.lightMask->cover(LightMask::WHITE);
+    _view.lightMask->cover(palette::WHITE);
     _view.shown.after(WHITE_TIME, [this] { showItem(); });
 }
 

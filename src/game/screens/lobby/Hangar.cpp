@@ -52,7 +52,8 @@ void Hangar::addChest() {
 
 void Hangar::addEffects() {
     _itemDisplay = place<ArrowCircle>(ITEM_AT);
-    _charge = place<ParticleSystem>(CHARGE_AT, Assets::create("ParticleConfigUpg"), Assets::getBitmap("ParticleImgUpg"));
+    _charge =
+        place<ParticleSystem>(CHARGE_AT, Assets::create("ParticleConfigUpg"), Assets::getBitmap("ParticleImgUpg"));
     _charge->setScale(CHARGE_SCALE);
     _floorMotes = place<ParticleSystem>(MOTES_AT, Assets::create("ParticleConfigMainBot"),
                                         Assets::getGame().get("particleImg", 0));
@@ -74,8 +75,7 @@ void Hangar::dimLights(bool dimmed) {
 }
 
 void Hangar::sendOff() {
-    const DataMgr& data = DataMgr::getInstance();
-    const bool slides = data.getMyHead() && data.getMyBody() && data.getMyLeg();
+    const bool slides = DataMgr::getInstance().wearsFullArmour();
     _camera.shake(ShakeKind::SHAKE_OUT);
     _floorMotes->stop();
     _scope.after(0.2s, [this, slides] {

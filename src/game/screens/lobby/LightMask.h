@@ -7,8 +7,6 @@ namespace game {
 /// The sheet over the lobby that makes the reveals' cuts and flashes. Even when clear, it takes every touch.
 class LightMask : public Quad {
 public:
-    static constexpr int BLACK = 0x000000, WHITE = 0xFFFFFF;
-
     LightMask();
 
     /// Covers the lobby at once.

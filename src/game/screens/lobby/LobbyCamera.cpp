@@ -1,8 +1,8 @@
 #include "game/screens/lobby/LobbyCamera.h"
 
+#include "game/Layout.h"
 #include "game/Main.h"
 #include "game/custom/InGameConst.h"
-#include "game/ui/equipment/BannerLift.h"
 
 namespace game {
 namespace {

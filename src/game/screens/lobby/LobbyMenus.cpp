@@ -1,7 +1,7 @@
 #include "game/screens/lobby/LobbyMenus.h"
 
 #include "game/Assets.h"
-#include "game/Main.h"
+#include "game/Layout.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/objects/Widgets.h"
 
@@ -16,8 +16,8 @@ constexpr double CLIP_FPS = 30;
 struct Place {
     double x, y, yOverBanner;
 
-    Point left() const { return {x, Main::adMaskY == 0 ? y : yOverBanner}; }
-    Point right() const { return left() + Point{2 * Main::WIDTH_FIX, 0}; }
+    Point left() const { return {x, hasBannerStrip() ? yOverBanner : y}; }
+    Point right() const { return rightAligned(left()); }
 };
 constexpr Place START_AT{630, 64, 64};
 constexpr Place ADS_AT{667, 247, 217};
@@ -49,8 +49,8 @@ void LobbyMenus::addLeft() {
     static constexpr Layout SHOP{Choice::Shop, "shopBtn", "shopBtnLabel", {7, 344, 308}, {0, 14}};
 
     addMenuButton(*_left, RESEARCH);
-    _eqpNewMark = addNewMark(addMenuButton(*_left, EQUIPMENT));
-    _shopNewMark = addNewMark(addMenuButton(*_left, SHOP));
+    _eqpNewMark = markButton(addMenuButton(*_left, EQUIPMENT));
+    _shopNewMark = markButton(addMenuButton(*_left, SHOP));
 }
 
 void LobbyMenus::addRight() {
@@ -83,11 +83,9 @@ Button& LobbyMenus::addMenuButton(Sprite& column, const Layout& layout) {
     return *button;
 }
 
-std::shared_ptr<MovieClip> LobbyMenus::addNewMark(Button& button) {
-    auto mark = addClip(button, Assets::getGame(), "newMark", NEW_MARK_AT, CLIP_FPS);
+std::shared_ptr<MovieClip> LobbyMenus::markButton(Button& button) {
+    auto mark = addNewMark(button, Assets::getGame(), NEW_MARK_AT, _scope);
     mark->setName(button.name() + "NewMark");
-    mark->setTouchable(false);
-    _scope.animate(*mark);
     return mark;
 }
 

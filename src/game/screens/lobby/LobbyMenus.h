@@ -29,7 +29,7 @@ private:
     struct Layout;
 
     Button& addMenuButton(Sprite& column, const Layout& layout);
-    std::shared_ptr<MovieClip> addNewMark(Button& button);
+    std::shared_ptr<MovieClip> markButton(Button& button);
     void addStartButton();
     void choose(Choice choice);
 

@@ -4,6 +4,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/Game.h"
 #include "game/Main.h"
+#include "game/Palette.h"
+#include "game/objects/InterBg.h"
 #include "game/objects/ani/RaukAni.h"
 #include "game/screens/InGame.h"
 #include "game/screens/lobby/DrawBgLight.h"
@@ -11,7 +13,6 @@
 #include "game/screens/lobby/LightMask.h"
 #include "game/screens/lobby/LobbyMenus.h"
 #include "game/screens/lobby/UpgradeNews.h"
-#include "game/objects/InterBg.h"
 #include "game/ui/equipment/ArrowCircle.h"
 #include "game/ui/equipment/GameEqpInter.h"
 #include "game/ui/equipment/StatusSp.h"
@@ -70,7 +71,7 @@ void LobbyView::showUnitTitle() {
 }
 
 void LobbyView::beginReveal() {
-    lightMask->cover(LightMask::BLACK);
+    lightMask->cover(palette::BLACK);
     lightMask->fadeOut(FADE_TIME, Ease::CircOut);
     game.getInterBg()->destroy();
     game.hideTopInter(false);

@@ -1,6 +1,7 @@
 #include "game/screens/lobby/UpgradeResult.h"
 
 #include "engine/display/ParticleSystem.h"
+#include "game/Palette.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/gameManager/QuestMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -35,7 +36,7 @@ void UpgradeResult::play(EqpPtr item, UpgradeSuccess success, int exp) {
 
 void UpgradeResult::announce(UpgradeSuccess success) {
     _view.hangar->charge().stop();
-    _view.lightMask->cover(LightMask::WHITE);
+    _view.lightMask->cover(palette::WHITE);
     _view.lightMask->fadeOut(FLASH_TIME, Ease::CircIn);
     _view.upgradeNews->show(success);
     playSound(SOUND_UPG_END);

@@ -1,7 +1,7 @@
 #include "game/ui/battle/BatBotInter.h"
 
 #include "game/Assets.h"
-#include "game/Main.h"
+#include "game/Layout.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/objects/Widgets.h"
 #include "game/objects/battle/BattleHost.h"
@@ -26,21 +26,19 @@ BatBotInter::BatBotInter(InBattle& battle) : _battle(battle) {
     _raukBar = place<RaukBar>({12, 402}, battle.getRauk());
     _meatBtn = place<MeatBtnObj>({295, 370});
 
-    const Point rightShift{2 * Main::WIDTH_FIX, 0};
     for (std::size_t i = 0; i < _raukBtns.size(); ++i)
-        _raukBtns[i] = place<RaukBtnObj>(ACTION_PLACES[i] + rightShift, static_cast<RaukAction>(i));
+        _raukBtns[i] = place<RaukBtnObj>(rightAligned(ACTION_PLACES[i]), static_cast<RaukAction>(i));
     // A weapon kind and its skill share their number.
     const std::array skills{rules::SKILL_RAUK, static_cast<rules::Skill>(DataMgr::getInstance().weaWd())};
     for (std::size_t i = 0; i < _skillBtns.size(); ++i)
-        _skillBtns[i] = place<SkillBtnObj>(SPECIAL_PLACES[i] + rightShift, skills[i]);
+        _skillBtns[i] = place<SkillBtnObj>(rightAligned(SPECIAL_PLACES[i]), skills[i]);
     setY(LOWERED_Y);
     // Even down there, the top of the portrait would show.
     setVisible(false);
 }
 
 double BatBotInter::bannerLift() {
-    if (Main::adMaskY == 0) return 0;
-    return Main::adMaskY == 44 ? 40 : 60;
+    return game::bannerLift().bar;
 }
 
 void BatBotInter::init() {

@@ -1,7 +1,7 @@
 #include "game/ui/battle/BatGameoverInter.h"
 
 #include "game/Assets.h"
-#include "game/Main.h"
+#include "game/Layout.h"
 #include "game/objects/Widgets.h"
 #include "game/screens/InBattle.h"
 #include "game/ui/PopMsg.h"
@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr int COUNT_FROM = 5;
+constexpr Point COUNT_AT{426, 100};
 /// High enough for four lines at full size.
 constexpr Rect DESCRIPTION_BOX{303, 199, 290, 88};
 
@@ -19,7 +20,7 @@ BatGameoverInter::BatGameoverInter(InBattle& battle)
     : BattlePanel(
           battle,
           {.title = "gameoverTxt", .playBtn = "restartBtn", .offerGap = " ", .descriptionBox = DESCRIPTION_BOX}),
-      _count(addClip(*this, Assets::getBattle(), "restartCnt", {426 + Main::WIDTH_FIX, 100})) {
+      _count(addClip(*this, Assets::getBattle(), "restartCnt", centred(COUNT_AT))) {
     _count->setTouchable(false);
 }
 

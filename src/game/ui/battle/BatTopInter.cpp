@@ -2,7 +2,8 @@
 
 #include "game/Assets.h"
 #include "game/Game.h"
-#include "game/Main.h"
+#include "game/Layout.h"
+#include "game/Palette.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/objects/NumObj.h"
 #include "game/objects/Widgets.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double HIDDEN_Y = -120;
 constexpr Seconds SLIDE_TIME = 0.3s;
-constexpr Seconds COUNT_TIME = 0.3s;
 
 constexpr double COUNTER_Y = 8;
 struct Counter {
@@ -27,8 +27,8 @@ struct Counter {
     std::string_view name;
 };
 const Counter COUNTERS[] = {
-    {rules::Currency::Gold, 30, 0xFFCC00, "battleGold"},
-    {rules::Currency::Jewel, 173, 0x00F6FF, "battleJewel"},
+    {rules::Currency::Gold, 30, palette::GOLD, "battleGold"},
+    {rules::Currency::Jewel, 173, palette::JEWEL, "battleJewel"},
     {rules::Currency::Energy, 269, 0xFF8CFF, "battleEnergy"},
 };
 
@@ -45,14 +45,13 @@ int stageNumber() {
 
 BatTopInter::BatTopInter(InBattle& battle, Game& game) : _battle(battle), _game(game) {
     const TextureAtlas& atlas = Assets::getBattle();
-    const double rightShift = 2 * Main::WIDTH_FIX;
     addCounters();
     for (std::size_t i = 0; i < _buffIcons.size(); ++i)
-        _buffIcons[i] = place<BuffIcon>({BUFFS_X + BUFF_PITCH * static_cast<double>(i) + rightShift, 1});
+        _buffIcons[i] = place<BuffIcon>(rightAligned({BUFFS_X + BUFF_PITCH * static_cast<double>(i), 1}));
 
-    _timemaBtn = addClip(*this, atlas, "timemaBtn", {CORNER_X + rightShift, 43}, TIMEMA_FPS);
+    _timemaBtn = addClip(*this, atlas, "timemaBtn", rightAligned({CORNER_X, 43}), TIMEMA_FPS);
     _scope.animate(*_timemaBtn);
-    _pauseBtn = addButton(*this, atlas, "pauseBtn", {CORNER_X + rightShift, -8});
+    _pauseBtn = addButton(*this, atlas, "pauseBtn", rightAligned({CORNER_X, -8}));
     _questBtn = addWordButton(*this, atlas, "questBtn", {4, 55});
     _speedBooster = place<BoosterIcon>({8, 115}, rules::SHOP_BUFF_SPEED);
     _boxBooster = place<BoosterIcon>({8, 168}, rules::SHOP_BUFF_BOX);
@@ -116,13 +115,7 @@ void BatTopInter::destroyEvent() {
 }
 
 void BatTopInter::showTotal(rules::Currency currency, int amount, bool animate) {
-    NumObj& number = *_totals[rules::indexOf(currency)];
-    if (animate) {
-        _scope.tween(number, COUNT_TIME, Ease::CircOut).num(amount);
-    } else {
-        number.killTweens();
-        number.setNum(amount);
-    }
+    _totals[rules::indexOf(currency)]->showTotal(_scope, amount, animate);
 }
 
 void BatTopInter::updateBuffIcon(std::span<const Buff> running) {

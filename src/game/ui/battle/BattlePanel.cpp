@@ -2,9 +2,11 @@
 
 #include "game/Assets.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/gameManager/StageMgr.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/Veil.h"
 #include "game/objects/Widgets.h"
 #include "game/screens/InBattle.h"
 #include "game/ui/PopMsg.h"
@@ -12,50 +14,45 @@
 namespace game {
 namespace {
 
-constexpr Size VEIL_SIZE{880, 480};
-constexpr double VEIL_ALPHA = 0.7;
-constexpr Seconds VEIL_TIME = 0.3s;
 /// Up, down and locked.
 constexpr int TIME_MACHINE_FACES = 3;
 
 constexpr Text TIME_MACHINE_LOCKED{
-    "<font color='#FF9900'>15스테이지 이상 클리어</font>해야 타임머신<br>이용이 가능합니다.",
-    "To use Time machine<font color='#FF9900'> over 15 stages must be cleared</font>",
-    "<font color='#FF9900'>15ステージ以上</font>クリアしないとタイムマシンの利用ができません。",
+    "{warn}15스테이지 이상 클리어{end}해야 타임머신<br>이용이 가능합니다.",
+    "To use Time machine{warn} over 15 stages must be cleared{end}",
+    "{warn}15ステージ以上{end}クリアしないとタイムマシンの利用ができません。",
 };
 constexpr Text TIME_MACHINE_OFFER{
-    "타임머신을 이용해서 <font color='#FF9900'>스테이지 1</font>로 돌아갑니다.<br>아래의 보상을 받을 수 있습니다.<br>",
-    "Use Time machine and go back to{}<font color='#FF9900'>Stage 1</font>. Can obtain these rewards.<br>",
-    "タイムマシンを利用して<font color='#FF9900'>ステージ１</font>へ戻ります。以下の補償をもらうことができます。<br>",
+    "타임머신을 이용해서 {warn}스테이지 1{end}로 돌아갑니다.<br>아래의 보상을 받을 수 있습니다.<br>",
+    "Use Time machine and go back to{0}{warn}Stage 1{end}. Can obtain these rewards.<br>",
+    "タイムマシンを利用して{warn}ステージ１{end}へ戻ります。以下の補償をもらうことができます。<br>",
 };
 constexpr Text CURRENCY_REWARDS{
-    "<font color='#FF00FF'>{}에너지</font>, <font color='#00F6FF'>{}보석</font>, ",
-    "<font color='#FF00FF'>{}energys</font>, <font color='#00F6FF'>{}crystals</font>, ",
-    "<font color='#FF00FF'>{}エネルギー</font>, <font color='#00F6FF'>{}宝石</font>, ",
+    "{energy}{0}에너지{end}, {jewel}{1}보석{end}, ",
+    "{energy}{0}energys{end}, {jewel}{1}crystals{end}, ",
+    "{energy}{0}エネルギー{end}, {jewel}{1}宝石{end}, ",
 };
 
-struct CouponReward {
-    std::string_view color;
-    Text words;
-};
 /// By the currency of the draw.
-constexpr CouponReward COUPON_REWARDS[] = {
-    {"#FFCC00", {"일반 장비 무료 쿠폰 {}개", "Normal Equipment Free coupon {}", "一般装備無料クーポン {}"}},
-    {"#FF00FF", {"고급 장비 무료 쿠폰 {}개", "Ultimate Equipment Free coupon {}", "高級装備無料クーポン {}"}},
-    {"#00F6FF", {"최고급 장비 무료 쿠폰 {}개", "Superior Equipment Free coupon {}", "最高級装備無料クーポン {}"}},
+constexpr Text COUPON_REWARDS[] = {
+    {"{gold}일반 장비 무료 쿠폰 {0}개{end}", "{gold}Normal Equipment Free coupon {0}{end}",
+     "{gold}一般装備無料クーポン {0}{end}"},
+    {"{energy}고급 장비 무료 쿠폰 {0}개{end}", "{energy}Ultimate Equipment Free coupon {0}{end}",
+     "{energy}高級装備無料クーポン {0}{end}"},
+    {"{jewel}최고급 장비 무료 쿠폰 {0}개{end}", "{jewel}Superior Equipment Free coupon {0}{end}",
+     "{jewel}最高級装備無料クーポン {0}{end}"},
 };
 
 std::string describeReward(const rules::TimeMachineReward& reward) {
-    const CouponReward& coupon = COUPON_REWARDS[rules::indexOf(reward.couponTier)];
-    return CURRENCY_REWARDS.format(reward.energy, reward.jewels) +
-           fmt::format("<font color='{}'>{}</font>", coupon.color, coupon.words.format(reward.coupons));
+    return markup(CURRENCY_REWARDS, reward.energy, reward.jewels) +
+           markup(COUPON_REWARDS[rules::indexOf(reward.couponTier)], reward.coupons);
 }
 
 }  // namespace
 
 BattlePanel::BattlePanel(InBattle& battle, const Look& look) : _battle(battle), _offerGap(look.offerGap) {
     const TextureAtlas& atlas = Assets::getBattle();
-    _veil = add<Quad>(VEIL_SIZE.width, VEIL_SIZE.height, 0x000000, VEIL_ALPHA);
+    _veil = add<Veil>();
     for (const auto& picture : {addImage(*this, atlas, "popBgM", {Main::STAGE_CENTER_X, 1}),
                                 addWordImage(*this, atlas, look.title, {Main::STAGE_CENTER_X, 12})}) {
         picture->alignPivot(0.5, 0);
@@ -76,8 +73,7 @@ BattlePanel::BattlePanel(InBattle& battle, const Look& look) : _battle(battle), 
 
 void BattlePanel::init() {
     _whileOpen.clear();
-    _veil->setAlpha(0);
-    _whileOpen.tween(*_veil, VEIL_TIME).alpha(VEIL_ALPHA);
+    _veil->fadeIn(_whileOpen);
     _returnBtn->onTrigger.connect(_whileOpen, [this] {
         _battle.gotoGame();
         playSound(SOUND_CLICK);
@@ -103,8 +99,8 @@ void BattlePanel::describeTimeMachine() {
     const auto reward = StageMgr::getInstance().getTimemachineItem();
     _timeMaBtn->setVisible(reward.has_value());
     _timeMaLocked->setVisible(!reward);
-    _description->setHtml(reward ? TIME_MACHINE_OFFER.format(_offerGap) + describeReward(*reward)
-                                 : TIME_MACHINE_LOCKED.str());
+    _description->setHtml(reward ? markup(TIME_MACHINE_OFFER, _offerGap) + describeReward(*reward)
+                                 : markup(TIME_MACHINE_LOCKED));
 }
 
 }  // namespace game

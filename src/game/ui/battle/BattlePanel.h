@@ -5,6 +5,7 @@
 namespace game {
 
 class InBattle;
+class Veil;
 
 /// What the pause and game-over panels share: the veil, the way back to the lobby and the time machine's offer.
 class BattlePanel : public Sprite {
@@ -39,7 +40,7 @@ private:
 
     InBattle& _battle;
     std::string_view _offerGap;
-    std::shared_ptr<Quad> _veil;
+    std::shared_ptr<Veil> _veil;
     std::shared_ptr<Button> _returnBtn, _playBtn, _timeMaBtn;
     std::shared_ptr<Image> _timeMaLocked;
     std::shared_ptr<TextField> _description;

@@ -1,12 +1,12 @@
 #include "game/ui/equipment/ArrowCircle.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ItemPictures.h"
 #include "game/objects/Widgets.h"
 #include "game/objects/ani/RaukAni.h"
-#include "game/ui/equipment/BannerLift.h"
 #include "game/util/VuxUtil.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/ui/equipment/EqpActionBar.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/objects/SlotNumObj.h"
 #include "game/objects/Widgets.h"
-#include "game/ui/equipment/BannerLift.h"
 
 namespace game {
 namespace {

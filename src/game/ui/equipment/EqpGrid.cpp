@@ -1,12 +1,12 @@
 #include "game/ui/equipment/EqpGrid.h"
 
 #include "game/Assets.h"
-#include "game/gameManager/DataMgr.h"
+#include "game/Layout.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/objects/Widgets.h"
-#include "game/ui/equipment/BannerLift.h"
 #include "game/ui/equipment/GameEqpSlot.h"
 #include "game/util/ScrollSprite.h"
+#include "rules/Shop.h"
 
 namespace game {
 namespace {
@@ -124,7 +124,7 @@ void EqpGrid::setFilter(std::optional<rules::Part> part) {
 
 void EqpGrid::layOutCells() {
     const Layout& layout = layoutOf(_inventory);
-    const int owned = DataMgr::getInstance().capacity(rules::storageOf(_inventory));
+    const int owned = EqpMgr::slots(_inventory);
     const int shown = inWholeRows(owned, layout.columns);
     for (int i = 0; const auto& cell : _cells) {
         // Hidden cells wait in the first row, where they add nothing to the scroll range.

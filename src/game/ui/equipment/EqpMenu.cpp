@@ -1,9 +1,9 @@
 #include "game/ui/equipment/EqpMenu.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/objects/Widgets.h"
-#include "game/ui/equipment/BannerLift.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,6 @@ constexpr TabLook TABS[] = {
 enum class MenuFace { ACTIVE, PRESSED, UP };
 constexpr Point LABEL_CENTRE{100, 35};
 constexpr Point NEW_MARK_AT{134, 17};
-constexpr double NEW_MARK_FPS = 30;
 constexpr double NEW_MARK_SCALE = 0.65;
 
 constexpr Point HINT_LINE_AT{10, 383};
@@ -54,10 +53,8 @@ EqpMenu::EqpMenu() {
         button = place<Button>(look.at, faceOf(MenuFace::UP), faceOf(MenuFace::PRESSED));
         button->setName(look.name);
         addWordImage(*button, Assets::getGame(), look.label, LABEL_CENTRE)->alignPivot();
-        newMark = addClip(*button, Assets::getShop(), "newMark", NEW_MARK_AT, NEW_MARK_FPS);
+        newMark = addNewMark(*button, Assets::getShop(), NEW_MARK_AT, _scope);
         newMark->setScale(NEW_MARK_SCALE);
-        newMark->setTouchable(false);
-        _scope.animate(*newMark);
     }
 
     _hintLine = place<Sprite>(HINT_LINE_AT - Point{0, bannerLift().panels});
@@ -69,7 +66,8 @@ EqpMenu::EqpMenu() {
 
 void EqpMenu::setActiveTab(rules::Inventory inventory) {
     for (const TabLook& look : TABS)
-        tab(look.inventory).setFaces(faceOf(look.inventory == inventory ? MenuFace::ACTIVE : MenuFace::UP), faceOf(MenuFace::PRESSED));
+        tab(look.inventory)
+            .setFaces(faceOf(look.inventory == inventory ? MenuFace::ACTIVE : MenuFace::UP), faceOf(MenuFace::PRESSED));
 }
 
 void EqpMenu::updateNewMarks() {

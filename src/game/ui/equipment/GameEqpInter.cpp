@@ -2,18 +2,17 @@
 
 #include "game/Assets.h"
 #include "game/Game.h"
+#include "game/Layout.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ItemPictures.h"
-#include "game/objects/WeaponObj.h"
 #include "game/objects/Widgets.h"
 #include "game/objects/ani/RaukAni.h"
 #include "game/screens/InGame.h"
 #include "game/ui/equipment/ArrowCircle.h"
-#include "game/ui/equipment/BannerLift.h"
 #include "game/ui/equipment/GameEqpSc.h"
 #include "game/ui/equipment/RemEqpEff.h"
 #include "game/ui/lobby/TopInter.h"
@@ -204,10 +203,7 @@ void GameEqpInter::removeRaukEqp() {
 
 void GameEqpInter::wear(rules::Part part, const EqpPtr& item) {
     DataMgr::getInstance().setEquipped(part, item);
-    if (rules::inventoryOf(part) == rules::SLOT_EQP)
-        unit().changeMyEqp(part, item);
-    else
-        unit().getWeapon().changeMyWeapon(part, item);
+    unit().changeMyEqp(part, item);
     _list->hideSelect();
     _list->update();
     showSummary();

@@ -1,6 +1,6 @@
 #include "game/ui/equipment/GameEqpSc.h"
 
-#include "game/Main.h"
+#include "game/Layout.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/EqpMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -12,6 +12,7 @@
 #include "game/ui/equipment/EqpGrid.h"
 #include "game/ui/equipment/GameEqpInter.h"
 #include "game/ui/equipment/GameEqpSlot.h"
+#include "game/ui/shop/Purchase.h"
 
 namespace game {
 namespace {
@@ -36,14 +37,10 @@ Feed feedOf(const EqpList& materials) {
     return feed;
 }
 
-int slotsOf(rules::Inventory inventory) {
-    return DataMgr::getInstance().capacity(rules::storageOf(inventory));
-}
-
 }  // namespace
 
 GameEqpSc::GameEqpSc(InGame& lobby, GameEqpInter& screen) : _lobby(lobby), _screen(screen) {
-    const auto rightEdge = place<Sprite>({2 * Main::WIDTH_FIX, 0});
+    const auto rightEdge = place<Sprite>(rightAligned({}));
     for (const rules::Inventory inventory : {rules::SLOT_EQP, rules::SLOT_WEA})
         _grids[rules::indexOf(inventory)] = rightEdge->add<EqpGrid>(inventory);
     _bar = rightEdge->add<EqpActionBar>();
@@ -61,7 +58,7 @@ void GameEqpSc::init(rules::Inventory inventory) {
 
     _page->onCellTap.connect(_armed, [this](GameEqpSlot& cell) { tapCell(cell); });
     _page->onFilter.connect(_armed, [this] { changeFilter(); });
-    _bar->counter().init([this] { offerMoreSlots(); });
+    _bar->counter().init([inventory] { offerMoreSlots(rules::storageOf(inventory)); });
     for (const UpgBtn::Kind kind : UpgBtn::KINDS)
         _bar->button(kind).onTrigger.connect(_armed, [this, kind] { act(kind); });
     setVisible(true);
@@ -93,7 +90,8 @@ void GameEqpSc::updateEqpObj() {
 
 void GameEqpSc::updateCounter() {
     const rules::Inventory inventory = _page->inventory();
-    _bar->counter().updateSlotNum(fmt::format("{}/{}", EqpMgr::getInstance().count(inventory), slotsOf(inventory)));
+    _bar->counter().updateSlotNum(
+        fmt::format("{}/{}", EqpMgr::getInstance().count(inventory), EqpMgr::slots(inventory)));
 }
 
 void GameEqpSc::hideSelect() {
@@ -202,14 +200,6 @@ void GameEqpSc::startEnhancement() {
         showMessage(Msg::NotEnoughMat);
     else
         ConnectMgr::getInstance().upgEqp(*_selected, _materials, feed.price, feed.exp);
-}
-
-void GameEqpSc::offerMoreSlots() {
-    const rules::Inventory inventory = _page->inventory();
-    if (!rules::ruleOf(rules::storageOf(inventory)).canExpand(slotsOf(inventory)))
-        showMessage(Msg::MaxSlotNum);
-    else
-        showMessage(inventory == rules::SLOT_EQP ? Msg::ExEqpSlotNum : Msg::ExWeaSlotNum);
 }
 
 }  // namespace game

@@ -46,7 +46,6 @@ private:
     void toggleMaterial(GameEqpSlot& cell);
     void showMaterials();
     void startEnhancement();
-    void offerMoreSlots();
 
     InGame& _lobby;
     GameEqpInter& _screen;

@@ -28,13 +28,17 @@ constexpr int LEVEL_DIGITS = 2;
 
 }  // namespace
 
+Point ItemBadges::Layout::statLabelAt() const {
+    return statLabel + Point{0, STAT_LABEL_DROP.get()};
+}
+
 ItemBadges::ItemBadges(const Layout& layout) {
     const TextureAtlas& atlas = Assets::getGame();
     setTouchable(false);
     _grade = addClip(*this, atlas, "eqpGrade", layout.grade);
     addImage(*this, atlas, "lvTxt", layout.levelLabel);
     _level = place<NumObj>(layout.level, LEVEL_DIGITS, NumObj::GBS, true, NumObj::CENTER);
-    _statLabel = addClip(*this, atlas, langSequence("slotTxt"), layout.statLabel + Point{0, STAT_LABEL_DROP.get()});
+    _statLabel = addClip(*this, atlas, langSequence("slotTxt"), layout.statLabelAt());
     _stat = place<NumObj>(layout.stat, layout.statDigits, NumObj::GWS, false, NumObj::CENTER);
     _percentMark = addImage(*this, atlas, "perMark", layout.percentMark);
 }

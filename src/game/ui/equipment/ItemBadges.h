@@ -19,6 +19,9 @@ public:
         Point stat{-14, 21};
         int statDigits = 5;
         Point percentMark{28, 22};
+
+        /// `statLabel`, adjusted to the lettering of the player's language.
+        Point statLabelAt() const;
     };
 
     explicit ItemBadges(const Layout& layout);

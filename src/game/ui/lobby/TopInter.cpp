@@ -2,6 +2,7 @@
 
 #include "game/Assets.h"
 #include "game/Game.h"
+#include "game/Layout.h"
 #include "game/Main.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double HIDDEN_Y = -100;
 constexpr Seconds SLIDE_TIME = 0.3s;
-constexpr Seconds COUNT_TIME = 0.3s;
 constexpr double PROFILE_TAP_WIDTH = 150;
 
 struct Counter {
@@ -65,7 +65,7 @@ void openFromMainMenu(Game& game) {
 
 struct TopInter::Drawing {
     explicit Drawing(Sprite& bar);
-    void readTotals() const;
+    void readTotals();
 
     std::shared_ptr<Button> mainBtn, profileBtn, goldBtn, cashBtn, boxBtn, setupBtn;
     std::shared_ptr<MovieClip> boxEff;
@@ -88,19 +88,15 @@ TopInter::Drawing::Drawing(Sprite& bar) {
     for (std::size_t i = 0; i < TOTALS.size(); ++i) totals[i] = addCounter(middle, TOTALS[i]);
     chests = addCounter(middle, CHESTS);
 
-    const double right = 2 * Main::WIDTH_FIX;
     mainBtn = addTab(bar, scope, "mainBtn", {-9, -8}, {-9, 0});
-    profileBtn = addTab(bar, scope, "levelBtn", {645 + right, -2}, {655 + right, -3});
+    profileBtn = addTab(bar, scope, "levelBtn", rightAligned({645, -2}), rightAligned({655, -3}));
     profileBtn->setWidth(PROFILE_TAP_WIDTH);
 }
 
-void TopInter::Drawing::readTotals() const {
+void TopInter::Drawing::readTotals() {
     const DataMgr& data = DataMgr::getInstance();
-    for (rules::Currency currency : rules::CURRENCIES) {
-        NumObj& number = *totals[rules::indexOf(currency)];
-        number.killTweens();
-        number.setNum(data.getTotal(currency));
-    }
+    for (rules::Currency currency : rules::CURRENCIES)
+        totals[rules::indexOf(currency)]->showTotal(scope, data.getTotal(currency), false);
     chests->setNum(data.getBoxDataNum());
 }
 
@@ -179,13 +175,7 @@ void TopInter::destroyEvent() {
 }
 
 void TopInter::showTotal(rules::Currency currency, int amount, bool animate) {
-    if (!_drawing || !visible()) return;
-    NumObj& number = *_drawing->totals[rules::indexOf(currency)];
-    number.killTweens();
-    if (animate)
-        _drawing->scope.tween(number, COUNT_TIME, Ease::CircOut).num(amount);
-    else
-        number.setNum(amount);
+    if (_drawing && visible()) _drawing->totals[rules::indexOf(currency)]->showTotal(_drawing->scope, amount, animate);
 }
 
 void TopInter::setBoxNum(int count) {

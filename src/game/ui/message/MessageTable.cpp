@@ -1,5 +1,6 @@
 #include "game/ui/message/MessageTable.h"
 
+#include "game/Palette.h"
 #include "game/custom/InGameConst.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/StageMgr.h"
@@ -13,8 +14,7 @@ using enum rules::Currency;
 enum Buttons { OK, OK_CANCEL };
 enum Tone { QUIET, WARN };
 
-/// In a body, `{gold}`, `{energy}`, `{jewel}`, `{warn}` or `{coupon}` starts a coloured run and `{end}` ends it;
-/// `{0}` and `{1}` are the message's values.
+/// One message. Its body goes through `markup`.
 struct Entry {
     Msg id;
     Buttons buttons;
@@ -175,14 +175,6 @@ constexpr std::array<Text, 3> COUPON_REWARDS{{
 constexpr Text CURRENCY_REWARDS{"{energy}에너지 {0}개{end}, {jewel}보석 {1}개{end},\n",
                                 "{energy}{0}energys{end}, {jewel}{1}crystals{end}, ",
                                 "{energy}エネルギー{0}{end}, {jewel}宝石{1}{end},\n"};
-
-template <class... Values>
-std::string markup(const Text& text, const Values&... values) {
-    return fmt::format(fmt::runtime(text.get()), values..., fmt::arg("gold", "<font color='#FFCC00'>"),
-                       fmt::arg("energy", "<font color='#FF00FF'>"), fmt::arg("jewel", "<font color='#00F6FF'>"),
-                       fmt::arg("warn", "<font color='#ff9900'>"), fmt::arg("coupon", "<font color='#FF6600'>"),
-                       fmt::arg("end", "</font>"));
-}
 
 std::string drawQuestion(const Text& priceQuestion, rules::Draw draw) {
     if (!draw.five && DataMgr::getInstance().getCoupons({draw.inventory, draw.currency}) > 0)

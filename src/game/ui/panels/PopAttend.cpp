@@ -1,6 +1,7 @@
 #include "game/ui/panels/PopAttend.h"
 
 #include "game/Assets.h"
+#include "game/Palette.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/panels/PanelWidgets.h"
 #include "game/ui/panels/PopAttendSlot.h"
@@ -16,12 +17,12 @@ constexpr Rect SENTENCE_BOX{220, 255, 360, 60};
 
 /// {0} is the number of days, {1} the jewels and {2} the day's extra.
 constexpr Text SENTENCE{
-    "<font color='#ff9900'>{0}일 동안 출석</font>을 하여 보상으로<br>"
-    "<font color='#00F6FF'>{2}{1}보석</font>을 받았습니다.",
-    "Since you have checked-in for <font color='#ff9900'>{0} days,</font><br>"
-    " you have obtained <font color='#00F6FF'>{1} crystals{2}</font>",
-    "<font color='#ff9900'>{0}日間出席したため、</font>補償として<br>"
-    "<font color='#00F6FF'>{1}宝石{2}</font>をもらいました。"};
+    "{warn}{0}일 동안 출석{end}을 하여 보상으로<br>"
+    "{jewel}{2}{1}보석{end}을 받았습니다.",
+    "Since you have checked-in for {warn}{0} days,{end}<br>"
+    " you have obtained {jewel}{1} crystals{2}{end}",
+    "{warn}{0}日間出席したため、{end}補償として<br>"
+    "{jewel}{1}宝石{2}{end}をもらいました。"};
 /// Korean names the extra before the jewels.
 constexpr Text EXTRA{"{}+", "+{}", "+{}"};
 
@@ -29,12 +30,12 @@ std::string sentence(const CheckIn& checkIn, int count, int position) {
     std::string jewels = std::to_string(checkIn.attendJewel);
     if (checkIn.evtJewel > 0) jewels += fmt::format("+{}", checkIn.evtJewel);
     const std::string_view extra = PopAttendSlot::extraAt(position);
-    return SENTENCE.format(count, jewels, extra.empty() ? "" : EXTRA.format(extra));
+    return markup(SENTENCE, count, jewels, extra.empty() ? "" : EXTRA.format(extra));
 }
 
 }  // namespace
 
-PopAttend::PopAttend(Game&) {
+PopAttend::PopAttend() {
     drawFrame("checkInTitleTxt");
     for (int i = 0; i < DAYS; ++i)
         _slots.push_back(board().place<PopAttendSlot>(FIRST_TILE + Point{TILE_STEP * i, 0}, i));

@@ -5,13 +5,12 @@
 
 namespace game {
 
-class Game;
 class PopAttendSlot;
 
 /// Tells what today's check-in brought, on the tiles of the current five days. It changes nothing itself.
 class PopAttend : public Popup {
 public:
-    explicit PopAttend(Game& game);
+    PopAttend();
 
     void init(const CheckIn& checkIn);
 

@@ -1,6 +1,7 @@
 #include "game/ui/panels/PopAttendSlot.h"
 
 #include "game/Assets.h"
+#include "game/Palette.h"
 #include "game/objects/Widgets.h"
 
 namespace game {
@@ -33,8 +34,8 @@ PopAttendSlot::PopAttendSlot(int position) : _position(position) {
     setTouchable(false);
     addImage(*this, atlas, "checkInSlot", {}, position == CYCLE_DAYS - 1 ? 1 : 0);
     addImage(*this, atlas, "checkInGift", {}, position);
-    _dayTxt =
-        addText(*this, DAY_BOX, {.size = 12, .color = 0xFFCC00, .align = Align::Left, .shrink = true, .glow = Glow{}});
+    _dayTxt = addText(*this, DAY_BOX,
+                      {.size = 12, .color = palette::GOLD, .align = Align::Left, .shrink = true, .glow = Glow{}});
     _amountTxt = addText(*this, AMOUNT_BOX, {.size = 14, .shrink = true, .wrap = false, .glow = Glow{}});
     _flash = addImage(*this, atlas, "checkInFlash");
     _flash->setBlendMode(BlendMode::Add);

@@ -6,9 +6,9 @@
 #include "game/net/ConnectMgr.h"
 #include "game/objects/SlotNumObj.h"
 #include "game/screens/InGame.h"
-#include "game/ui/PopMsg.h"
 #include "game/ui/lobby/TopInter.h"
 #include "game/ui/panels/PopBoxSlot.h"
+#include "game/ui/shop/Purchase.h"
 #include "game/util/ScrollSprite.h"
 
 namespace game {
@@ -21,11 +21,6 @@ constexpr Point GRID_AT{252, 155};
 constexpr Rect VIEW{-47, -47, 500, 235};
 constexpr Point COUNTER_AT{490, 298};
 constexpr double IDLE_ALPHA = 0.3;
-
-void extendBoxSlot() {
-    const bool fits = rules::ruleOf(rules::Storage::Chests).canExpand(DataMgr::getInstance().slotBox);
-    showMessage(fits ? Msg::ExBoxSlotNum : Msg::MaxSlotNum);
-}
 
 void openAll() {
     if (DataMgr::getInstance().getBoxDataNum() == 0) return;
@@ -71,7 +66,7 @@ void PopBox::showCount(int held) {
 void PopBox::init() {
     initBoxAll();
     open();
-    _counter->init(extendBoxSlot);
+    _counter->init([] { offerMoreSlots(rules::Storage::Chests); });
     _openAllBtn->onTrigger.connect(armed(), openAll);
     _grid->init();
 }

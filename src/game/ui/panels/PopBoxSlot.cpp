@@ -15,7 +15,6 @@ constexpr int LOCK_FRAME = 2;
 constexpr std::array<int, rules::CURRENCIES.size()> CURRENCY_FRAMES{0, 2, 1};
 
 constexpr ItemBadges::Layout BADGES{.stat{-3, 21}, .statDigits = 4};
-constexpr Localized<double> LABEL_DROP{0, 2, 0};
 constexpr Point PICTURE_AT{2, 2};
 constexpr Point CURRENCY_AT{2, -2};
 constexpr double WEAPON_SCALE = 0.8;
@@ -30,8 +29,7 @@ PopBoxSlot::PopBoxSlot() {
     _picture = addImage(*this, atlas, "boxIcon");
     _badges = add<ItemBadges>(BADGES);
     _amountLine = add<Sprite>();
-    _currencyLabel =
-        addClip(*_amountLine, atlas, langSequence("boxInfoTxt"), BADGES.statLabel + Point{0, LABEL_DROP.get()});
+    _currencyLabel = addClip(*_amountLine, atlas, langSequence("boxInfoTxt"), BADGES.statLabelAt());
     _amount = _amountLine->place<NumObj>(BADGES.stat, BADGES.statDigits, NumObj::GWS, false, NumObj::CENTER);
     _amount->setName("amount");
     _light = addClip(*this, atlas, "boxOpenLight", {}, LIGHT_FPS);

@@ -31,6 +31,7 @@ std::shared_ptr<Sprite> typesetHelp() {
 
 }  // namespace
 
+/// The scrolling text and its close button.
 class PopHelp::Page : public Contents {
 public:
     Page(PopHelp& panel, Sprite& board)

@@ -1,6 +1,7 @@
 #include "game/ui/panels/PopInfo.h"
 
 #include "game/Assets.h"
+#include "game/Palette.h"
 #include "game/custom/InGameConst.h"
 #include "game/events/NavigationEvent.h"
 #include "game/gameManager/DataMgr.h"
@@ -17,14 +18,12 @@ struct Record {
     int (*read)(const DataMgr&);
 };
 
-constexpr Color WHITE = 0xFFFFFF;
-constexpr Color GOLD = 0xFFCC00;
 constexpr std::array<Record, 5> RECORDS{{
-    {"stageTxt", 213, WHITE, [](const DataMgr& data) { return data.myMaxStage0; }},
-    {"timeTxt", 243, WHITE, [](const DataMgr& data) { return data.getTimeMaNum(); }},
-    {"killTxt", 273, WHITE, [](const DataMgr& data) { return data.myMaxKill; }},
-    {"damageTxt", 303, GOLD, [](const DataMgr& data) { return data.myMaxDamage; }},
-    {"comboTxt", 333, GOLD, [](const DataMgr& data) { return data.myMaxCombo; }},
+    {"stageTxt", 213, palette::WHITE, [](const DataMgr& data) { return data.myMaxStage0; }},
+    {"timeTxt", 243, palette::WHITE, [](const DataMgr& data) { return data.getTimeMaNum(); }},
+    {"killTxt", 273, palette::WHITE, [](const DataMgr& data) { return data.myMaxKill; }},
+    {"damageTxt", 303, palette::GOLD, [](const DataMgr& data) { return data.myMaxDamage; }},
+    {"comboTxt", 333, palette::GOLD, [](const DataMgr& data) { return data.myMaxCombo; }},
 }};
 constexpr double RECORD_X = 420;
 constexpr Size FIELD{200, 30};
@@ -39,6 +38,7 @@ constexpr Seconds BEFORE_LEAVING = 0.2s;
 
 }  // namespace
 
+/// The pilot's portrait and name over the records.
 class PopInfo::Card : public Contents {
 public:
     Card(PopInfo& panel, Sprite& board) : _panel(panel) {

@@ -2,6 +2,7 @@
 
 #include "game/Assets.h"
 #include "game/Game.h"
+#include "game/Palette.h"
 #include "game/gameManager/QuestMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/Widgets.h"
@@ -36,7 +37,6 @@ enum TabFace { NORMAL, ACTIVE, PRESSED };
 constexpr double TAB_Y = 100;
 constexpr double LABEL_Y = 117;
 constexpr Size LABEL{100, 28};
-constexpr double MARK_FPS = 30;
 constexpr Point LIST_AT{185, 156};
 constexpr Rect QUEST_VIEW{0, 0, 500, 186};
 constexpr double ROW_STEP = 45;
@@ -60,7 +60,8 @@ PopQuest::PopQuest(Game& game) : _game(game) {
         for (const std::size_t rows = questsOf(tab.family).size(); _slots.size() < rows;)
             _slots.push_back(std::make_shared<PopQuestSlot>(*_slotSc));
     _slotSc->setName("questList");
-    _slotSc->initData({_slots.begin(), _slots.end()}, {.view = QUEST_VIEW, .spacing = ROW_STEP, .visibility = QUEST_VIEW});
+    _slotSc->initData({_slots.begin(), _slots.end()},
+                      {.view = QUEST_VIEW, .spacing = ROW_STEP, .visibility = QUEST_VIEW});
 }
 
 void PopQuest::addTabs() {
@@ -74,10 +75,9 @@ void PopQuest::addTabs() {
         button->setScaleX(look.mirrored ? -1 : 1);
         addImage(*captions, atlas, "qTabIcon", {look.iconX, LABEL_Y}, static_cast<int>(look.family));
         addText(*captions, {look.labelCenterX - LABEL.width / 2, LABEL_Y, LABEL.width, LABEL.height},
-                {.size = 20, .glow = Glow{0x1B1638, 2}}, look.label.get());
-        const auto mark = addClip(*captions, atlas, "newMark", {look.markX, TAB_Y}, MARK_FPS);
+                {.size = 20, .glow = Glow{palette::INK, 2}}, look.label.get());
+        const auto mark = addNewMark(*captions, atlas, {look.markX, TAB_Y}, _scope);
         mark->setName(fmt::format("{}Mark", look.name));
-        _scope.animate(*mark);
         _tabs.push_back({button, mark});
     }
 }

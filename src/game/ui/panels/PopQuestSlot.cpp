@@ -1,6 +1,7 @@
 #include "game/ui/panels/PopQuestSlot.h"
 
 #include "game/Assets.h"
+#include "game/Palette.h"
 #include "game/gameManager/QuestMgr.h"
 #include "game/gameManager/QuestTexts.h"
 #include "game/objects/Widgets.h"
@@ -9,12 +10,10 @@
 namespace game {
 namespace {
 
-constexpr Color INK = 0x1B1638;
-
 struct StateLook {
     Text word;
     std::string_view color;
-    Color rim = INK;
+    Color rim = palette::INK;
 };
 
 /// By `rules::QuestState`.
@@ -49,7 +48,7 @@ PopQuestSlot::PopQuestSlot(const ScrollSprite& list) : _list(list) {
     _priceMark = addClip(*this, atlas, "priceMarkS", ICON_AT);
     _priceMark->setScale(ICON_SCALE);
     _priceMark->setTouchable(false);
-    _txt = addText(*this, TITLE_BOX, {.size = 16, .shrink = true, .glow = Glow{INK, RIM_WIDTH}});
+    _txt = addText(*this, TITLE_BOX, {.size = 16, .shrink = true, .glow = Glow{palette::INK, RIM_WIDTH}});
     _btnTxt = addText(*this, BUTTON_BOX, {});
 }
 

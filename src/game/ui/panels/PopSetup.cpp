@@ -60,6 +60,7 @@ std::shared_ptr<Button> addSwitch(Sprite& board, std::string_view picture, Point
 
 }  // namespace
 
+/// The player's name and number, the switches and the buttons.
 class PopSetup::Controls : public Contents {
 public:
     Controls(PopSetup& panel, Sprite& board) {
@@ -98,7 +99,7 @@ public:
     void open(Scope& armed) override {
         const SaveMgr& save = SaveMgr::getInstance();
         _nickTxt->setText(save.getNick());
-        _custnoTxt->setText(masked(save.getCustno().value_or("")));
+        _custnoTxt->setText(masked(save.custnoText()));
         for (std::size_t i = 0; i < SWITCHES.size(); ++i) {
             showSwitch(i);
             _switches[i]->onTrigger.connect(armed, [this, i] { toggle(i); });

@@ -3,6 +3,7 @@
 #include "game/Assets.h"
 #include "game/Main.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/Veil.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/panels/PanelWidgets.h"
 #include "rules/Enums.h"
@@ -10,9 +11,6 @@
 namespace game {
 namespace {
 
-constexpr Size VEIL{880, 480};
-constexpr double VEIL_ALPHA = 0.7;
-constexpr Seconds VEIL_FADE = 0.3s;
 constexpr double BOARD_Y = 30;
 constexpr double POPUP_TITLE_Y = 50;
 constexpr std::array<double, 3> FOOT_X{230, 320, 410};
@@ -22,7 +20,7 @@ constexpr double FOOT_Y = 360;
 
 void Popup::drawFrame(std::string_view title, Foot close) {
     const TextureAtlas& atlas = Assets::getPopupGame();
-    _veil = add<Quad>(VEIL.width, VEIL.height, 0x000000, VEIL_ALPHA);
+    _veil = add<Veil>();
     _board = place<Sprite>({Main::WIDTH_FIX, 0});
     centreAt(*addImage(*_board, atlas, "popBgB"), BOARD_Y);
     centreAt(*addWordImage(*_board, atlas, title), POPUP_TITLE_Y);
@@ -47,8 +45,7 @@ void Popup::open() {
 
 void Popup::openSilently() {
     _armed.clear();
-    _veil->setAlpha(0);
-    _armed.tween(*_veil, VEIL_FADE).alpha(VEIL_ALPHA);
+    _veil->fadeIn(_armed);
     _closeBtn->onTrigger.connect(_armed, [this] {
         hide();
         playSound(SOUND_POP_CLOSE);

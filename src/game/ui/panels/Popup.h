@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Veil;
+
 /// A large modal popup: a veil that fades in, a titled board, and buttons along its foot, one of which closes it.
 class Popup : public Sprite {
 public:
@@ -34,7 +36,7 @@ protected:
     Scope& armed() { return _armed; }
 
 private:
-    std::shared_ptr<Quad> _veil;
+    std::shared_ptr<Veil> _veil;
     std::shared_ptr<Sprite> _board;
     std::shared_ptr<Button> _closeBtn;
     Scope _armed;

@@ -6,8 +6,10 @@
 #include "engine/host/Runtime.h"
 #include "game/Assets.h"
 #include "game/Main.h"
+#include "game/Palette.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/Veil.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/promo/ExitIcon.h"
 #include "game/util/VuxUtil.h"
@@ -26,8 +28,7 @@ struct PopExit::Layout {
 
 namespace {
 
-constexpr Rect VEIL{-1500, -1000, 3000, 2000};
-constexpr double VEIL_ALPHA = 0.7;
+constexpr Size ANY_SCREEN{3000, 2000};
 constexpr std::size_t ICONS_KEPT = 8;
 constexpr std::size_t ICONS_SHOWN = 4;
 constexpr double ICON_PITCH = 106;
@@ -78,10 +79,10 @@ void PopExit::open() {
 
 void PopExit::draw(const Layout& layout) {
     _view->setScale(std::min(Main::STAGE_FULL_WIDTH / layout.size.width, Main::STAGE_FULL_HEIGHT / layout.size.height));
-    _view->place<Quad>({VEIL.x, VEIL.y}, VEIL.width, VEIL.height, 0x000000, VEIL_ALPHA);
+    _view->add<Veil>(ANY_SCREEN)->alignPivot();
     addImage(*_view, Assets::getPopupCommon(), "exitBg", {}, layout.background)->alignPivot();
-    addText(*_view, {-170, layout.questionY - 18, 340, 36}, {.size = 24, .shrink = true, .glow = Glow{0x1B1638, 2.5}},
-            QUESTION.get());
+    addText(*_view, {-170, layout.questionY - 18, 340, 36},
+            {.size = 24, .shrink = true, .glow = Glow{palette::INK, 2.5}}, QUESTION.get());
     addChoice(*_view, "exitOk", layout.ok).onTrigger.connect(_armed, exitFunc);
     addChoice(*_view, "exitCancel", layout.cancel).onTrigger.connect(_armed, [this] {
         SoundMgr::getInstance().playCSound(SoundMgr::C_CLICK);

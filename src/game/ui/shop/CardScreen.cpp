@@ -1,6 +1,7 @@
 #include "game/ui/shop/CardScreen.h"
 
 #include "game/Assets.h"
+#include "game/Layout.h"
 #include "game/Main.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/Widgets.h"
@@ -40,7 +41,7 @@ CardStrip& CardScreen::addTab(std::string_view name, std::string_view label, dou
     button->setPosition(FIRST_TAB_AT + Point{TAB_PITCH * static_cast<double>(_tabs.size()), 0});
     addWordImage(*button, Assets::getShop(), label, {labelX, LABEL_Y});
     _tabSp->addChildAt(button, 0);  // Each tab overlaps the next.
-    _tabs.push_back({button, _slotSp->place<CardStrip>({0, Main::adMaskY != 0 ? STRIP_Y_OVER_BANNER : STRIP_Y})});
+    _tabs.push_back({button, _slotSp->place<CardStrip>({0, hasBannerStrip() ? STRIP_Y_OVER_BANNER : STRIP_Y})});
     return *_tabs.back().strip;
 }
 

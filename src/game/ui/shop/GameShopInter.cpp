@@ -44,7 +44,7 @@ void openFreeOffer(int card) {
     switch (card) {
         case TNK_WALL: return walls.showTNK();
         case ADPOP_WALL: return walls.showAdpop();
-        case NAS_WALL: return walls.openNas(SaveMgr::getInstance().getCustno().value_or(""));
+        case NAS_WALL: return walls.openNas(SaveMgr::getInstance().custnoText());
         default: return showMessage(Msg::ShopFreeGoogle);
     }
 }
@@ -59,11 +59,8 @@ GameShopInter::GameShopInter(Game& game) : _game(game) {
     addTab("goldTab", "goldTabTxt", LABEL_X).addCards(CardKind::Gold, rules::GOLD_OFFERS.size());
     addTab("freeTab", "freeTabTxt", LABEL_X).addCards(CardKind::Free, FREE_OFFER_NUM);
 
-    for (std::size_t tab = 0; tab < _newMarks.size(); ++tab) {
-        _newMarks[tab] = addClip(tabButton(tab), Assets::getShop(), "newMark", NEW_MARK_AT, 30);
-        _newMarks[tab]->setTouchable(false);
-        _scope.animate(*_newMarks[tab]);
-    }
+    for (std::size_t tab = 0; tab < _newMarks.size(); ++tab)
+        _newMarks[tab] = addNewMark(tabButton(tab), Assets::getShop(), NEW_MARK_AT, _scope);
 }
 
 void GameShopInter::init(std::optional<ShopTab> tab) {

@@ -44,12 +44,17 @@ bool checkStep(const UpgradeStep& step) {
 }
 
 bool checkRoom(rules::Draw draw) {
-    const rules::Storage storage = rules::storageOf(draw.inventory);
-    const int needed = EqpMgr::getInstance().count(draw.inventory) + draw.count();
-    if (needed > rules::ruleOf(storage).max) return refuse(Msg::MaxSlotNum);
-    if (needed > DataMgr::getInstance().capacity(storage))
-        return refuse(draw.inventory == rules::SLOT_EQP ? Msg::BuyEqpNotEnoughtSlot : Msg::BuyWeaNotEnoughtSlot);
-    return true;
+    const Room room = EqpMgr::getInstance().roomFor(draw.inventory, draw.count());
+    if (room == Room::Enough) return true;
+    if (room == Room::BeyondLimit) return refuse(Msg::MaxSlotNum);
+    return refuse(draw.inventory == rules::SLOT_EQP ? Msg::BuyEqpNotEnoughtSlot : Msg::BuyWeaNotEnoughtSlot);
+}
+
+void offerMoreSlots(rules::Storage storage) {
+    // By `rules::Storage`.
+    constexpr Msg OFFERS[] = {Msg::ExEqpSlotNum, Msg::ExWeaSlotNum, Msg::ExBoxSlotNum};
+    const bool canGrow = rules::ruleOf(storage).canExpand(DataMgr::getInstance().capacity(storage));
+    showMessage(canGrow ? OFFERS[rules::indexOf(storage)] : Msg::MaxSlotNum);
 }
 
 }  // namespace game

@@ -26,4 +26,7 @@ bool checkStep(const UpgradeStep& step);
 /// Whether the inventory has a slot for each item of the draw.
 bool checkRoom(rules::Draw draw);
 
+/// What a slot counter's plus button does: offers the next expansion, or says that there is none.
+void offerMoreSlots(rules::Storage storage);
+
 }  // namespace game
