@@ -20,12 +20,4 @@ inline Setup withAds(const service::AdSettings& ads, game::Lang lang = game::Lan
     return {.lang = lang, .config = {.ads = ads}};
 }
 
-inline Player& waitForTitle(Player& player) {
-    return player.waitUntil("the title's tap text", [&] { return player.find("touchTxt"); });
-}
-
-inline Player& tapTitle(Player& player) {
-    return waitForTitle(player).tapAt({game::Main::STAGE_CENTER_X, 250}).waitForAnswer();
-}
-
 }  // namespace test

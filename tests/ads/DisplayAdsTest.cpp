@@ -14,7 +14,7 @@ using engine::Platform;
 
 TEST(DisplayAds, TheDefaultServiceLeavesThePlayerInPeace) {
     Player player = Player::withAccount();
-    tapTitle(player);
+    player.tapTitle().waitForAnswer();
     EXPECT_TRUE(player.game().isChangingScreen()) << "the title waits for an ad";
     EXPECT_EQ(Main::adMaskY, 0) << "the lobby would be laid out above an empty strip";
     player.waitForScreen(Screen::Game).wait(2s);
@@ -37,7 +37,7 @@ TEST(DisplayAds, AChangeWaitsBehindTheAdOfEitherProvider) {
                                                      .screenChangeChance = 1,
                                                      .fullScreenDisplayShare = 1 - network,
                                                      .fullScreenNetworkShare = network}));
-        tapTitle(player).wait(3s);
+        player.tapTitle().waitForAnswer().wait(3s);
         EXPECT_EQ(player.game().getNowScreen(), Screen::Intro);
         EXPECT_EQ(AdMgr::getInstance().havePreload(), network == 1);
         EXPECT_FALSE(player.find(BANNER));
@@ -53,7 +53,7 @@ TEST(DisplayAds, AChangeWaitsBehindTheAdOfEitherProvider) {
 
 TEST(DisplayAds, AnAdThatNeverClosesHoldsTheChangeForAMinute) {
     Player player = Player::withAccount(withAds({.screenChangeChance = 1}));
-    tapTitle(player).wait(59s);
+    player.tapTitle().waitForAnswer().wait(59s);
     EXPECT_EQ(player.game().getNowScreen(), Screen::Intro);
     player.waitForScreen(Screen::Game, 5s);
 }
@@ -164,7 +164,7 @@ TEST(Extensions, OnlyWellFormedAnswersAndKnownCodesCount) {
 
 TEST(DisplayAds, AFailedLoadIsTriedAgainAfterThreeSeconds) {
     Player player = Player::withAccount(withAds({.fullScreenNetworkShare = 1}));
-    waitForTitle(player);
+    player.waitForTitle();
     engine::DisplayAds& ads = *Platform::getInstance().displayAds;
     Scope scope;
     int loads = 0;

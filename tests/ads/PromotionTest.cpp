@@ -68,7 +68,7 @@ TEST(HouseAds, TheBannerIsCachedAndItsClicksAreLogged) {
                                         .houseAds = {{.code = "M7152", .titleEnglish = "Ourselves", .weight = 1000},
                                                      {"M&1", "market://details?id=eggs", "알", "Eggs", "eggs.png"}},
                                         .pictureFolder = pictures.path()}});
-    EXPECT_TRUE(waitForTitle(player).sees("Eggs"));
+    EXPECT_TRUE(player.waitForTitle().sees("Eggs"));
     {
         WebLog web;
         player.tap(*player.findAll("alertBtn").at(1)).wait(1s);
@@ -81,15 +81,15 @@ TEST(HouseAds, TheBannerIsCachedAndItsClicksAreLogged) {
 
     fs::remove(pictures.path() / "eggs.png");
     EXPECT_TRUE(fs::exists(cacheOf(player) / "com.vux.housead/.img/eggs.png"));
-    waitForTitle(player.relaunch()).tap(*player.findAll("alertBtn").at(0));
+    player.relaunch().waitForTitle().tap(*player.findAll("alertBtn").at(0));
     EXPECT_EQ(player.openedLinks().size(), 2u);
     EXPECT_TRUE(player.canTap("houseAd"));
-    EXPECT_FALSE(tapTitle(player).find("houseAd"));
+    EXPECT_FALSE(player.tapTitle().waitForAnswer().find("houseAd"));
 }
 
 TEST(HouseAds, OddNamesAndDamagedPicturesShowNothing) {
     Player player = Player::withAccount();
-    waitForTitle(player);
+    player.waitForTitle();
     WebLog web;
     const auto shows = [&](const std::string& picture) {
         HouseAdMgr::getInstance().hide();
@@ -174,7 +174,7 @@ TEST(ExitDialog, TheBackKeyOpensAndClosesItOnEveryScreen) {
         player.waitForScreen(change.target).wait(2s);
         check();
     };
-    waitForTitle(player);
+    player.waitForTitle();
     check();
     player.enterLobby();
     go(NavigationEvent::gameToSelect);
@@ -208,7 +208,7 @@ TEST(ExitDialog, ItsButtonsFitAWindowOfAnyShape) {
 
 TEST(ExitDialog, ItShowsFourOfTheFirstEightIcons) {
     Player player = Player::withAccount();
-    waitForTitle(player);
+    player.waitForTitle();
     WebLog web;
     // Appended to the host, this would turn it into a user name.
     const std::string elsewhere = "@" + Settings::getInstance().versionHost.substr(std::strlen("http://")) + "/good";

@@ -4,11 +4,10 @@
 #include "engine/core/Files.h"
 #include "game/gameManager/BoardMgr.h"
 #include "game/gameManager/BuffMgr.h"
-#include "game/gameManager/DataMgr.h"
 #include "game/manager/OfferwallMgr.h"
-#include "game/ui/PopMsg.h"
 #include "support/Battle.h"
 #include "support/Cards.h"
+#include "support/GameState.h"
 
 namespace test {
 namespace {
@@ -17,29 +16,24 @@ using namespace game;
 
 /// Taps supply ships until one asks for a video, and agrees.
 Player& agreeToVideo(Player& player) {
-    BattleVisit& battle = battleOf(player);
-    while (PopMsg::getInstance().shown() != Msg::ReadyVideoItem) {
-        battle.ship.hideItemShip();
-        battle.ship.showItemShip();
-        battle.scene->itemShip->setX(400);
-        player.tap("airplane");
-    }
+    while (message() != Msg::ReadyVideoItem) tapNewShip(player);
     return player.tap("okBtn");
 }
 
 /// The gifts that need a video are crystals and buffs.
 bool gotGift() {
-    return DataMgr::getInstance().getJewel() > 0 || !BuffMgr::getInstance().activeBuff().empty();
+    return data().getJewel() > 0 || !BuffMgr::getInstance().activeBuff().empty();
 }
 
 TEST(RewardedVideo, OnlyOneWatchedToItsEndEarnsTheGift) {
     for (test::Setup setup : {test::Setup{}, withAds({.videoNetworkShare = 1, .videoServiceShare = 0}, Lang::Ko)}) {
         setup.account = makeVeteran;
         Player player = inFight(setup);
-        player.waitUntil("the supply ship", [&] { return player.find("airplane"); }, 6s);
+        player.waitUntil(
+            "the supply ship", [&] { return player.find("airplane"); }, 6s);
 
         agreeToVideo(player).wait(4.5s).tap(CLOSE);
-        EXPECT_EQ(PopMsg::getInstance().shown(), Msg::CancelVideoItem);
+        EXPECT_EQ(message(), Msg::CancelVideoItem);
         player.tap("okBtn");
         EXPECT_FALSE(gotGift());
 
@@ -47,11 +41,11 @@ TEST(RewardedVideo, OnlyOneWatchedToItsEndEarnsTheGift) {
         EXPECT_TRUE(player.find(VIDEO));
         player.tap(CLOSE);
         EXPECT_TRUE(gotGift());
-        EXPECT_EQ(PopMsg::getInstance().shown(), std::nullopt);
+        EXPECT_EQ(message(), std::nullopt);
         EXPECT_TRUE(battleOf(player).state.inPlay());
 
         agreeToVideo(player).tap(CLOSE);
-        EXPECT_EQ(PopMsg::getInstance().shown(), Msg::CancelVideoItem) << "one viewing counted twice";
+        EXPECT_EQ(message(), Msg::CancelVideoItem) << "one viewing counted twice";
     }
 }
 
@@ -64,7 +58,8 @@ TEST(RewardedVideo, AFullScreenAdMayStandInForIt) {
     EXPECT_TRUE(battleOf(player).state.inPlay());
 
     for (const int ahead : {-1, 60}) {
-        engine::writeRecord(player.dataDir() / "com.vux.zv.videoad", {{"limit", BoardMgr::getInstance().getSvrTime() + ahead}});
+        engine::writeRecord(player.dataDir() / "com.vux.zv.videoad",
+                            {{"limit", BoardMgr::getInstance().getSvrTime() + ahead}});
         EXPECT_EQ(OfferwallMgr::getInstance().chkTnkVideoDelay(), ahead < 0);
     }
 }
@@ -72,7 +67,8 @@ TEST(RewardedVideo, AFullScreenAdMayStandInForIt) {
 TEST(Offerwalls, ComingBackFromOneCollectsItsCrystalsOnce) {
     Player player = Player::inLobby();
     const auto credit = [&](int count) {
-        player.service().editAccount(player.custno(), [count](service::Account& account) { account.waitingJewels = count; });
+        player.service().editAccount(player.custno(),
+                                     [count](service::Account& account) { account.waitingJewels = count; });
     };
     openTab(player, ShopTab::SELECT_FREE);
     for (const int wall : {0, 1, 2}) {
@@ -83,12 +79,12 @@ TEST(Offerwalls, ComingBackFromOneCollectsItsCrystalsOnce) {
         player.tap(CLOSE).waitForAnswer();
         EXPECT_EQ(player.sees(fmt::format("Received {} free crystals!", wall)), wall > 0);
     }
-    EXPECT_EQ(DataMgr::getInstance().getJewel(), 3);
+    EXPECT_EQ(data().getJewel(), 3);
 
     credit(5);
     OfferwallMgr::getInstance().igawStart();
     player.waitForAnswer().wait(3s);
-    EXPECT_EQ(DataMgr::getInstance().getJewel(), 3);
+    EXPECT_EQ(data().getJewel(), 3);
     EXPECT_FALSE(player.sees("Received"));
 }
 

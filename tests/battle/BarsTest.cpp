@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "game/Main.h"
-#include "game/gameManager/DataMgr.h"
 #include "game/objects/CroppedImage.h"
 #include "game/objects/NumObj.h"
-#include "game/ui/PopMsg.h"
 #include "game/ui/battle/BatBotInter.h"
 #include "game/ui/battle/BatTopInter.h"
 #include "support/Battle.h"
+#include "support/GameState.h"
 
 namespace test {
 namespace {
@@ -23,7 +22,7 @@ std::vector<int> numbers(const Player& player, std::string_view name) {
 }
 
 double staminaStripWidth(const Player& player) {
-    return dynamic_cast<CroppedImage&>(*player.find("raukLifeBar")).window().width;
+    return shown<CroppedImage>(player, "raukLifeBar").window().width;
 }
 
 TEST(TopBar, TheSpeedBoosterStepsThroughTheSpeedsBought) {
@@ -39,10 +38,10 @@ TEST(TopBar, TheTimeMachineComesWithTheSixteenthStageAndAnswersOnlyInTheFight) {
     EXPECT_FALSE(player.find("timemaBtn"));
     waitForStatus(winStage(player), PlayStatus::PLAY_START).tap("timemaBtn");
     EXPECT_THAT(numbers(player, "stageNum"), ElementsAre(16));
-    EXPECT_EQ(PopMsg::getInstance().shown(), std::nullopt);
+    EXPECT_EQ(message(), std::nullopt);
 
     waitForStatus(player, PlayStatus::PLAY_BATTLE).tap("timemaBtn");
-    EXPECT_EQ(PopMsg::getInstance().shown(), Msg::ConfirmTimeMachine1);
+    EXPECT_EQ(message(), Msg::ConfirmTimeMachine1);
     player.tap("cancelBtn").wait(1s);
     EXPECT_TRUE(battleOf(player).state.pauseFlag);
     EXPECT_TRUE(player.canTap("continueBtn"));
@@ -132,7 +131,7 @@ TEST(Bars, EveryControlIsWithinReachOnBothStageWidths) {
 
 TEST(Bars, TheTutorialLeavesOutWhatANewPlayerCannotUse) {
     Player player = Player::inLobby({.account = [](service::Account& account) { account.boostLevels = {1, 1}; }});
-    DataMgr::getInstance().tuto = true;
+    data().tuto = true;
     player.enterBattle().game().getScreen<InBattle>().initStageInter();
     player.wait(1.1s);
     EXPECT_EQ(battleOf(player).scene->topInter->y(), 0);

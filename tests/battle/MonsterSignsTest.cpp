@@ -40,7 +40,7 @@ TEST(MonsterSigns, TheWarningLingersNearTheCentreInThePlayersLanguage) {
     Player player = Player::inLobby({.lang = Lang::Ja});
     const auto warning = player.game().add<WarningObj>();
     warning->init();
-    const auto& words = dynamic_cast<MovieClip&>(*player.find("warningTxt"));
+    const auto& words = shown<MovieClip>(player, "warningTxt");
     EXPECT_EQ(words.currentFrame(), 2);
     player.wait(0.4s);
     EXPECT_NEAR(words.x(), 100, 5);

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/gameManager/DataMgr.h"
 #include "game/ui/battle/BatGameoverInter.h"
 #include "game/ui/battle/BatPauseInter.h"
 #include "support/Battle.h"
+#include "support/GameState.h"
 
 namespace test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using namespace game;
 
 int countShown(const Player& player) {
-    return dynamic_cast<MovieClip&>(*player.find("restartCnt")).currentFrame();
+    return shown<MovieClip>(player, "restartCnt").currentFrame();
 }
 
 TEST(Panels, ThePausePanelCoversTheControlsAndOffersTheTimeMachineFromStageSixteen) {
@@ -21,7 +21,7 @@ TEST(Panels, ThePausePanelCoversTheControlsAndOffersTheTimeMachineFromStageSixte
     EXPECT_FALSE(player.canTap("timeMaBtn"));
     EXPECT_TRUE(player.sees("To use Time machine over 15 stages must be cleared"));
 
-    DataMgr::getInstance().myNowStage0 = 15;
+    data().myNowStage0 = 15;
     player.tap("continueBtn").tap("pauseBtn");
     EXPECT_TRUE(player.canTap("timeMaBtn"));
     EXPECT_TRUE(
@@ -34,7 +34,7 @@ TEST(Panels, TheOfferFitsInEveryLanguageAtEveryStage) {
         Player player = inFight({.lang = lang});
         const BattleScene& scene = *battleOf(player).scene;
         for (int stage = 0; stage < 1000; stage += 15) {
-            DataMgr::getInstance().myNowStage0 = stage;
+            data().myNowStage0 = stage;
             for (BattlePanel* panel : std::array<BattlePanel*, 2>{scene.pauseInter.get(), scene.gameoverInter.get()}) {
                 panel->init();
                 forEachShowing([&](DisplayObject& object) {

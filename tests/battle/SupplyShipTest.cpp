@@ -10,15 +10,7 @@ using namespace game;
 using enum Item;
 
 bool offering() {
-    return PopMsg::getInstance().shown() == Msg::ReadyVideoItem;
-}
-
-void tapNewShip(Player& player) {
-    BattleVisit& battle = battleOf(player);
-    battle.ship.hideItemShip();
-    battle.ship.showItemShip();
-    battle.scene->itemShip->setX(400);
-    player.tap("airplane");
+    return message() == Msg::ReadyVideoItem;
 }
 
 /// What the video services do when a video was watched to its end.

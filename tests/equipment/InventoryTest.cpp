@@ -1,3 +1,4 @@
+#include "support/GameState.h"
 #include "support/Inventory.h"
 
 namespace test {
@@ -70,7 +71,7 @@ TEST(Inventory, ASaleIsConfirmedAndSurvivesARestart) {
     player.setOnline(false).tap("sellBtn").tap("okBtn").waitForAnswer();
     EXPECT_EQ(message(), Msg::NetworkErrContinue);
     EXPECT_THAT(listed(), ElementsAre("BB11", "LD11"));
-    EXPECT_EQ(DataMgr::getInstance().getGold(), 100);
+    EXPECT_EQ(data().getGold(), 100);
 
     player.tap("okBtn").setOnline(true).tap("sellBtn").tap("okBtn").waitForAnswer();
     EXPECT_THAT(listed(), ElementsAre("LD11"));
@@ -79,7 +80,7 @@ TEST(Inventory, ASaleIsConfirmedAndSurvivesARestart) {
 
     openEquipment(player.restartGame());
     EXPECT_THAT(listed(), ElementsAre("LD11"));
-    EXPECT_EQ(DataMgr::getInstance().getGold(), 500);
+    EXPECT_EQ(data().getGold(), 500);
 }
 
 TEST(Inventory, SlotsAreBoughtForTheOpenListWhileTheCrystalsLast) {
@@ -97,7 +98,7 @@ TEST(Inventory, SlotsAreBoughtForTheOpenListWhileTheCrystalsLast) {
     openEquipment(player.restartGame());
     EXPECT_TRUE(player.sees("1/20"));
     EXPECT_TRUE(player.tap("weaTab").sees("0/25"));
-    EXPECT_EQ(DataMgr::getInstance().getJewel(), 50);
+    EXPECT_EQ(data().getJewel(), 50);
 }
 
 /// In enhance mode for "HD11", with a worn head and a body that are no materials for it.
@@ -165,7 +166,7 @@ TEST(Enhance, RefusalsAndALostConnectionChangeNothing) {
     tapItem(tapItem(player.tap("cancelBtn"), "HS11"), "HD12").setOnline(false).tap("upgProcBtn").waitForAnswer();
     EXPECT_EQ(message(), Msg::NetworkErrContinue);
     EXPECT_THAT(textsOf(player.tap("okBtn").find("upgProcBtn")), ElementsAre("Start", "20"));
-    EXPECT_EQ(DataMgr::getInstance().getGold(), 2000);
+    EXPECT_EQ(data().getGold(), 2000);
     EXPECT_EQ(EqpMgr::getInstance().count(rules::SLOT_EQP), 6);
     EXPECT_TRUE(player.account() == before);
 }
@@ -187,7 +188,7 @@ TEST(Enhance, TheGainSurvivesARestart) {
     openEquipment(player.restartGame());
     EXPECT_THAT(listed(), ElementsAre("HS11", "HC11", "HD11", "BD11"));
     EXPECT_EQ(filledCells().at(2)->eqpData()->exp(), exp);
-    EXPECT_EQ(DataMgr::getInstance().getGold(), 960);
+    EXPECT_EQ(data().getGold(), 960);
 }
 
 TEST(Enhance, SpeaksEveryLanguage) {

@@ -19,10 +19,6 @@ void winLoot() {
     SaveMgr::getInstance().saveBattleLocal();
 }
 
-void goToTitle(Player& player) {
-    player.relaunch().waitUntil("the title", [&] { return player.find("touchTxt"); });
-}
-
 TEST(Arrival, BattleLootFreeCrystalsAndTheCheckInAllCount) {
     Player player = Player::inLobby();
     winLoot();
@@ -49,8 +45,7 @@ TEST(Arrival, BattleLootFreeCrystalsAndTheCheckInAllCount) {
 TEST(Arrival, AFailedUploadKeepsTheCheckpointAndTheGreetingForTheNextEntry) {
     Player player = Player::inLobby();
     winLoot();
-    goToTitle(player.skipDays(1));
-    player.tapAt({Main::STAGE_CENTER_X, 250});
+    player.skipDays(1).relaunch().tapTitle();
     player.waitUntil("the way to the lobby", [&] { return player.game().isChangingScreen(); });
     player.setOnline(false).waitForScreen(Screen::Game).waitForAnswer().wait(2s);
 

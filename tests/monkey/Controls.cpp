@@ -1,7 +1,7 @@
 #include "Controls.h"
 
 #include "engine/display/Stage.h"
-#include "support/Player.h"
+#include "support/Showing.h"
 
 namespace test {
 
@@ -31,11 +31,6 @@ std::vector<Control> reachableControls() {
     std::vector<Control> controls;
     collect(engine::Stage::getInstance().root(), controls);
     return controls;
-}
-
-Rect wholeStage() {
-    const Size stage = engine::Stage::getInstance().size();
-    return {0, 0, stage.width, stage.height};
 }
 
 }  // namespace test

@@ -16,6 +16,5 @@ struct Control {
 };
 
 std::vector<Control> reachableControls();
-game::Rect wholeStage();
 
 }  // namespace test

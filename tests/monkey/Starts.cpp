@@ -67,7 +67,7 @@ Player inTutorial(Setup setup, Dice& dice) {
         account.pilot = -1;
     };
     Player player = Player::withAccount(setup);
-    player.waitUntil("the title's tap text", [&] { return player.find("touchTxt"); });
+    player.waitForTitle();
     if (player.find("alert")) player.pressBack();
     enterTutorial(player);
     for (int left = dice.below(TUTORIAL_STEPS); left > 0 && player.game().getNowScreen() != Screen::Select; --left) {

@@ -7,13 +7,6 @@
 
 namespace test {
 
-/// The showing object of that name; throws when there is none.
-template <class T = game::DisplayObject>
-T& shown(const Player& player, std::string_view name) {
-    if (T* object = dynamic_cast<T*>(player.find(name))) return *object;
-    throw std::runtime_error(fmt::format("\"{}\" is not showing", name));
-}
-
 /// The visible object of that name inside `root`, or null.
 inline game::DisplayObject* partOf(game::DisplayObject& root, std::string_view name) {
     if (!root.visible()) return nullptr;

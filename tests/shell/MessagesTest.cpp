@@ -1,8 +1,7 @@
-#include "game/gameManager/DataMgr.h"
-#include "game/ui/PopMsg.h"
 #include "game/ui/TopMsgBar.h"
 #include "game/ui/TopWarnBar.h"
 #include "game/ui/message/MessageTable.h"
+#include "support/GameState.h"
 #include "support/Player.h"
 
 namespace test {
@@ -19,10 +18,10 @@ Player atTitle(const Setup& setup = {}) {
 TEST(Messages, EveryOneFitsItsBoxInReadableLetters) {
     for (const Lang lang : {Lang::Ko, Lang::En, Lang::Ja}) {
         Player player = atTitle({.lang = lang});
-        DataMgr::getInstance().myNowStage0 = 99;
+        data().myNowStage0 = 99;
         for (const Msg id : rules::allOf<Msg, MSG_NUM>()) {
             showMessage(id, {.card = 1, .text = "text"});
-            const auto& body = dynamic_cast<TextField&>(*player.find("bodyTxt"));
+            const auto& body = shown<TextField>(player, "bodyTxt");
             EXPECT_FALSE(body.text().empty() || body.layout().overflows) << body.text();
             EXPECT_GE(body.layout().fontSize, 15) << body.text();
         }
@@ -31,8 +30,8 @@ TEST(Messages, EveryOneFitsItsBoxInReadableLetters) {
 
 TEST(Messages, CarryTheirValues) {
     Player player = atTitle();
-    DataMgr::getInstance().myNowStage0 = 15;
-    DataMgr::getInstance().setCoupons({rules::SLOT_WEA, Currency::Energy}, 1);
+    data().myNowStage0 = 15;
+    data().setCoupons({rules::SLOT_WEA, Currency::Energy}, 1);
     const std::vector<std::tuple<Msg, MsgData, std::string>> cases{
         {Msg::ConfirmGold, {.amount = 40000}, "Bought <font color='#FFCC00'>40000 Gold</font>."},
         {Msg::ShopGoldEnergyConfirm, {.card = 3}, "10,000 Gold</font> for <font color='#FF00FF'>100 energys</font>?"},

@@ -2,6 +2,7 @@
 #include "game/gameManager/SaveMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopMsg.h"
+#include "support/GameState.h"
 #include "support/Player.h"
 #include "support/StubPeer.h"
 
@@ -15,15 +16,11 @@ ConnectMgr& connection() {
     return ConnectMgr::getInstance();
 }
 
-DataMgr& data() {
-    return DataMgr::getInstance();
-}
-
 /// The message on screen, which it closes.
 std::optional<Msg> takeMessage() {
-    const auto message = PopMsg::getInstance().shown();
+    const auto said = message();
     PopMsg::getInstance().destroy();
-    return message;
+    return said;
 }
 
 /// A request that costs one currency.

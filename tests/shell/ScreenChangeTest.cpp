@@ -64,7 +64,7 @@ TEST(ScreenChange, EveryTipFitsItsPlateInReadableLetters) {
     for (const Lang lang : {Lang::Ko, Lang::En, Lang::Ja}) {
         Player player = Player::atLaunch({.lang = lang});
         player.wait(2s).game().showInterload();
-        auto& field = dynamic_cast<TextField&>(*player.find("tipTxt"));
+        auto& field = shown<TextField>(player, "tipTxt");
         for (const Text& tip : LOADING_TIPS) {
             field.setText(tip.get());
             EXPECT_FALSE(tip.get().empty() || field.layout().overflows) << tip.get();

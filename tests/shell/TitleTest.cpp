@@ -1,7 +1,6 @@
 #include "engine/host/Runtime.h"
-#include "game/gameManager/DataMgr.h"
 #include "game/gameManager/SaveMgr.h"
-#include "game/ui/PopMsg.h"
+#include "support/GameState.h"
 #include "support/Player.h"
 #include "support/StubPeer.h"
 
@@ -11,10 +10,6 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 using testing::EndsWith;
-
-std::optional<Msg> shownMessage() {
-    return PopMsg::getInstance().shown();
-}
 
 /// The start controls that the title offers once it has had time to decide.
 std::vector<std::string> startControls(Player& player) {
@@ -55,7 +50,7 @@ TEST(Title, AnErasedNicknameIsNotSent) {
     engine::Runtime::getInstance().onErase.emit();
     // Offline, any request would end in a message.
     player.setOnline(false).tap("okBtn").waitForAnswer();
-    EXPECT_EQ(shownMessage(), std::nullopt);
+    EXPECT_EQ(message(), std::nullopt);
 }
 
 TEST(Title, ARefusedNicknameCanBeSentAgainButAnAcceptedOneCannot) {
@@ -66,13 +61,13 @@ TEST(Title, ARefusedNicknameCanBeSentAgainButAnAcceptedOneCannot) {
 
     player.setOnline(true).tap("okBtn").waitForAnswer().setOnline(false);
     if (player.canTap("okBtn")) player.tap("okBtn").waitForAnswer();
-    EXPECT_EQ(shownMessage(), std::nullopt);
+    EXPECT_EQ(message(), std::nullopt);
     EXPECT_EQ(player.account().nick, "Rex");
 }
 
 TEST(Title, WithoutTheServiceItSaysSoAndQuits) {
     Player player = Player::atLaunch();
-    player.setOnline(false).waitUntil("a message", [] { return shownMessage().has_value(); });
+    player.setOnline(false).waitUntil("a message", [] { return message().has_value(); });
     EXPECT_TRUE(player.sees("Network condition is bad."));
     EXPECT_TRUE(player.tap("okBtn").hasQuit());
 }
@@ -81,13 +76,13 @@ TEST(Title, AnOddAnswerNeverLeavesItWithoutAControl) {
     {
         Player lookingUp = Player::atLaunch();
         const auto peer = StubPeer::refusing("E9001");
-        lookingUp.waitUntil("a message", [] { return shownMessage().has_value(); });
-        EXPECT_EQ(shownMessage(), Msg::NetworkErrExit);
+        lookingUp.waitUntil("a message", [] { return message().has_value(); });
+        EXPECT_EQ(message(), Msg::NetworkErrExit);
     }
     Player loggingIn = Player::withAccount();
     const auto peer = StubPeer::refusing("E9001");
     loggingIn.wait(6s).tapAt({400, 250}).waitForAnswer();
-    EXPECT_EQ(shownMessage(), Msg::NetworkErrExit);
+    EXPECT_EQ(message(), Msg::NetworkErrExit);
     EXPECT_TRUE(SaveMgr::getInstance().loadCustnoLocal());
 }
 
@@ -95,7 +90,7 @@ TEST(Title, AnAccountThatTheServiceDoesNotKnowIsForgotten) {
     Player player = Player::withAccount({.worn = {"HB11"}});
     const auto peer = StubPeer::refusing("E1001");
     player.wait(6s).tapAt({400, 250}).waitForAnswer();
-    EXPECT_EQ(shownMessage(), Msg::ErrCustnoExit);
+    EXPECT_EQ(message(), Msg::ErrCustnoExit);
     EXPECT_FALSE(SaveMgr::getInstance().loadCustnoLocal());
     EXPECT_FALSE(SaveMgr::getInstance().loadEqpLocal());
 }
@@ -115,7 +110,7 @@ TEST(Title, AnOutdatedGameOnlyLeadsToTheStore) {
     Player player = Player::withAccount({.config = {.newestVersion = 99}});
     player.wait(6s).tap("okBtn").wait(0.5s).tapAt({60, 250}).wait(6s);
     EXPECT_THAT(player.openedLinks(), ElementsAre("market://details?id=air.com.vux.rauk005"));
-    EXPECT_EQ(shownMessage(), Msg::VerErr);
+    EXPECT_EQ(message(), Msg::VerErr);
     EXPECT_EQ(player.game().getNowScreen(), Screen::Intro);
 }
 
@@ -125,7 +120,7 @@ TEST(Title, LoggingOutKeepsTheAccountAndResettingDoesNot) {
     player.tap("okBtn").waitForScreen(Screen::Intro);
     EXPECT_THAT(startControls(player), ElementsAre("continueBtn"));
     player.tap("continueBtn").waitForScreen(Screen::Game).wait(2s).waitForAnswer();
-    EXPECT_EQ(DataMgr::getInstance().getGold(), 4321);
+    EXPECT_EQ(data().getGold(), 4321);
 
     showMessage(Msg::ConfirmReset1);
     player.tap("okBtn").waitForAnswer();

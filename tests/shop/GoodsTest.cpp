@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 int number(const Player& player, std::string_view name) {
-    return dynamic_cast<game::NumObj&>(*player.find(name)).num();
+    return shown<game::NumObj>(player, name).num();
 }
 
 TEST(Meat, IsBoughtByTheCountAndSurvivesARestart) {
@@ -35,7 +35,7 @@ TEST(Meat, TheCountRunsFromOneToNinetyNineAndStartsAnew) {
 TEST(Meat, TooLittleGoldLeadsToTheGoldTab) {
     Player player = Player::inLobby({.gold = 3999});
     tapCard(openTab(player, SELECT_ITEM), 0).tap("buyMoreBtn").tap("okBtn");
-    EXPECT_EQ(game::PopMsg::getInstance().shown(), Msg::NotEnoughGoldCharge);
+    EXPECT_EQ(message(), Msg::NotEnoughGoldCharge);
     EXPECT_FALSE(player.find("buyCount"));
     EXPECT_TRUE(player.tap("okBtn").sees("Lucky Chest"));
     EXPECT_EQ(totals(player), (Totals{3999, 0, 0}));

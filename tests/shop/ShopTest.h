@@ -26,7 +26,7 @@ inline Totals totals(const Player& player) {
 /// Closes the message box without agreeing to anything, and returns what it said.
 inline std::optional<Msg> dismiss(Player& player) {
     player.waitForAnswer().wait(0.5s);
-    const std::optional<Msg> shown = game::PopMsg::getInstance().shown();
+    const std::optional<Msg> shown = message();
     if (shown) player.tap(player.canTap("cancelBtn") ? "cancelBtn" : "okBtn");
     return shown;
 }

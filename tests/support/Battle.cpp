@@ -47,6 +47,14 @@ void slay(Player& player, MonAni& monster) {
     if (monster.sta() > 0) battleOf(player).damageMon(monster, {HitKind::Normal, monster.sta()}, {});
 }
 
+void tapNewShip(Player& player) {
+    BattleVisit& battle = battleOf(player);
+    battle.ship.hideItemShip();
+    battle.ship.showItemShip();
+    battle.scene->itemShip->setX(400);
+    player.tap("airplane");
+}
+
 Player& winStage(Player& player) {
     return player.waitUntil("the stage's clear", [&] {
         for (MonAni* monster : battleOf(player).field.active()) slay(player, *monster);

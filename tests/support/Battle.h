@@ -19,6 +19,8 @@ void makeVeteran(service::Account& account);
 /// Leaves one monster on the field, that far ahead of the unit.
 game::MonAni& faceOnly(Player& player, rules::WaveMember member, double distance);
 void slay(Player& player, game::MonAni& monster);
+/// Brings a supply ship into view at once, and taps it.
+void tapNewShip(Player& player);
 /// Slays whatever comes until the stage is cleared.
 Player& winStage(Player& player);
 /// Takes the unit's stamina.

@@ -74,7 +74,7 @@ inline Texts textsOf(const game::DisplayObject* object) {
 
 /// The code of the item worn as `part`, or "".
 inline std::string worn(rules::Part part) {
-    const game::EqpPtr& item = game::DataMgr::getInstance().getEquipped(part);
+    const game::EqpPtr& item = data().getEquipped(part);
     return item ? item->code().text() : "";
 }
 

@@ -38,39 +38,7 @@ constexpr const char* EQUIPPED_KEYS[] = {"eqp_head", "eqp_body", "eqp_leg", "wea
 /// Often enough to bring out a fault in drawing, seldom enough to keep long tests quick.
 constexpr int TICKS_PER_DRAW = 47;
 
-void visitShowing(DisplayObject& object, bool evenTransparent, const std::function<void(DisplayObject&)>& visit) {
-    if (!object.visible() || (object.alpha() == 0 && !evenTransparent)) return;
-    visit(object);
-    if (const auto* sprite = dynamic_cast<Sprite*>(&object))
-        for (const auto& child : sprite->children()) visitShowing(*child, evenTransparent, visit);
-}
-
-/// A control may be transparent, as the tutorial's are.
-std::optional<Point> pointToTap(std::string_view name) {
-    std::optional<Point> topmost;
-    visitShowing(Stage::getInstance().root(), true, [&](DisplayObject& object) {
-        if (object.name() != name) return;
-        if (const auto point = reachablePoint(object)) topmost = point;
-    });
-    return topmost;
-}
-
 }  // namespace
-
-void forEachShowing(const std::function<void(DisplayObject&)>& visit) {
-    visitShowing(Stage::getInstance().root(), false, visit);
-}
-
-std::optional<Point> reachablePoint(const DisplayObject& object) {
-    const Size stage = Stage::getInstance().size();
-    const Rect box = object.boundsIn(nullptr).intersection({0, 0, stage.width, stage.height});
-    if (box.empty()) return std::nullopt;
-    for (const double down : {0.5, 0.2, 0.8})
-        for (const double across : {0.5, 0.2, 0.8})
-            if (const Point point{box.x + box.width * across, box.y + box.height * down}; object.reachableAt(point))
-                return point;
-    return std::nullopt;
-}
 
 struct Player::Device {
     explicit Device(const Setup& wanted)
@@ -175,9 +143,16 @@ Player& Player::relaunch() {
     return *this;
 }
 
+Player& Player::waitForTitle() {
+    return waitUntil("the title's tap text", [&] { return find("touchTxt"); });
+}
+
+Player& Player::tapTitle() {
+    return waitForTitle().tapAt({Main::STAGE_CENTER_X, 250});
+}
+
 Player& Player::enterLobby() {
-    waitUntil("the title's tap text", [&] { return find("touchTxt"); });
-    tapAt({Main::STAGE_CENTER_X, 250}).waitForScreen(Screen::Game);
+    tapTitle().waitForScreen(Screen::Game);
     waitForAnswer().wait(2s).waitForAnswer();
     // The review offer comes by chance, and must not decide whether a test passes.
     return PopMsg::getInstance().shown() == Msg::ShopFreeGoogle ? tap("cancelBtn") : *this;

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/Prelude.h"
 #include "service/Service.h"
+#include "support/Showing.h"
 
 namespace test {
 
@@ -87,6 +88,10 @@ public:
     // The run.
     /// Ends the game on the spot and launches it again, with the same files and service.
     Player& relaunch();
+    /// From a launch with an account, until the title asks for a tap.
+    Player& waitForTitle();
+    /// The same, and gives that tap.
+    Player& tapTitle();
     /// From a launch with an account, through the title to the lobby's menus.
     Player& enterLobby();
     /// From the lobby's menus.
@@ -118,9 +123,11 @@ private:
     std::unique_ptr<Device> _device;
 };
 
-/// Calls `visit` for every object that is visible and not transparent, in drawing order.
-void forEachShowing(const std::function<void(game::DisplayObject&)>& visit);
-/// A stage point at which a finger would reach `object`, if there is one.
-std::optional<game::Point> reachablePoint(const game::DisplayObject& object);
+/// The showing object of that name; throws when there is none of that type.
+template <class T = game::DisplayObject>
+T& shown(const Player& player, std::string_view name) {
+    if (T* object = dynamic_cast<T*>(player.find(name))) return *object;
+    throw std::runtime_error(fmt::format("\"{}\" is not showing", name));
+}
 
 }  // namespace test

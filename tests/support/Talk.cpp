@@ -1,8 +1,6 @@
 #include "support/Talk.h"
 
-#include "game/Main.h"
-#include "game/gameManager/AniMgr.h"
-#include "game/objects/ani/RaukAni.h"
+#include "support/Inventory.h"
 
 namespace test {
 
@@ -11,7 +9,6 @@ using namespace game;
 namespace {
 
 constexpr Point ANYWHERE{400, 200};
-constexpr Point UNITS_HEAD{80, -160};
 
 }  // namespace
 
@@ -34,8 +31,7 @@ Player& followStep(Player& player) {
     } else if (player.find("tutoArrow")) {
         player.tap("fakeBtn");
     } else {
-        const Point circle = player.wait(1s).find("circleIn")->boundsIn(nullptr).center();
-        player.drag(circle, AniMgr::getInstance().getRauk()->getGlobalPos() + UNITS_HEAD);
+        dragOnto(player.wait(1s), rules::Part::Head);
     }
     return player.waitUntil(what, over);
 }
@@ -51,8 +47,7 @@ Player& followToEnd(Player& player) {
 }
 
 Player& enterTutorial(Player& player) {
-    player.waitUntil("the title's tap text", [&] { return player.find("touchTxt"); });
-    return skipMovie(player.tapAt({Main::STAGE_CENTER_X, 250}));
+    return skipMovie(player.tapTitle());
 }
 
 Player& skipMovie(Player& player) {
