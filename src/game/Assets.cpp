@@ -80,7 +80,9 @@ Region Assets::getBitmap(std::string_view name) {
 
 const TextureAtlas& Assets::get(Atlas atlas) {
     auto& slot = slotOf(atlas);
-    if (!slot) slot.emplace(getTexture(filesOf(atlas).picture), create(filesOf(atlas).layout));
+    if (!slot)
+        slot.emplace(getTexture(filesOf(atlas).picture), create(filesOf(atlas).layout),
+                     static_cast<int>(currentLang()));
     return *slot;
 }
 

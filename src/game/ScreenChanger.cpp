@@ -23,6 +23,8 @@ namespace {
 
 using Atlas = Assets::Atlas;
 
+constexpr std::initializer_list<Atlas> LOBBY_ATLASES{Atlas::Game, Atlas::Eqp, Atlas::Wea, Atlas::Shop};
+
 constexpr Seconds BEFORE_RELEASE = 0.2s;
 constexpr Seconds BEFORE_LOAD = 0.3s;
 constexpr Seconds BEFORE_LOBBY_BUILD = 0.2s;
@@ -67,12 +69,8 @@ void ScreenChanger::begin(NavigationEvent::Id id) {
 
 void ScreenChanger::release(Screen source) {
     switch (source) {
-        case Screen::Intro:
-            _game.getScreen<Intro>().disposeTemporarily();
-            return removeAtlases({Atlas::Intro});
-        case Screen::Select:
-            _game.getScreen<InSelect>().disposeTemporarily();
-            return removeAtlases({Atlas::Select});
+        case Screen::Intro: _game.getScreen<Intro>().disposeTemporarily(); return removeAtlases({Atlas::Intro});
+        case Screen::Select: _game.getScreen<InSelect>().disposeTemporarily(); return removeAtlases({Atlas::Select});
         case Screen::Movie: return _game.getScreen<InMovie>().disposeTemporarily();
         case Screen::Game: return releaseLobby();
         case Screen::Battle: return releaseBattle();
@@ -87,7 +85,7 @@ void ScreenChanger::releaseLobby() {
     _game.getScreen<InGame>().disposeTemporarily();
     _game.hideTopInter(false);
     _game.getCustomPopup<TopInter>().destroyTemp();
-    removeAtlases({Atlas::Game, Atlas::Eqp, Atlas::Wea, Atlas::Shop});
+    removeAtlases(LOBBY_ATLASES);
     AniMgr::getInstance().destroyRauk();
     AniMgr::getInstance().destroyBoxAni();
 }
@@ -108,20 +106,16 @@ void ScreenChanger::load(Screen target) {
     _now = target;
     _changing = target == Screen::Game;
     switch (target) {
-        case Screen::Intro:
-            _game.getScreen<Intro>().initialize();
-            return revealSoon();
-        case Screen::Select:
-            _game.getScreen<InSelect>().initialize();
-            return revealSoon();
+        case Screen::Intro: _game.getScreen<Intro>().initialize(); return revealSoon();
+        case Screen::Select: _game.getScreen<InSelect>().initialize(); return revealSoon();
         case Screen::Movie:
             SoundMgr::getInstance().stopAll();
             _game.getScreen<InMovie>().initialize();
             return revealSoon();
-        case Screen::Battle:
-            AniMgr::getInstance().destroyInter();
-            return _game.getScreen<InBattle>().initialize();
+        case Screen::Battle: AniMgr::getInstance().destroyInter(); return _game.getScreen<InBattle>().initialize();
         case Screen::Game:
+            // Asked for now, so that they are decoded while the lobby is being built.
+            for (const Atlas atlas : LOBBY_ATLASES) Assets::get(atlas);
             _game.getCustomPopup<TopInter>().draw();
             AniMgr::getInstance().initRauk();
             _scope.after(BEFORE_LOBBY_BUILD, [this] {

@@ -6,6 +6,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/ParticleSystem.h"
 #include "engine/display/Stage.h"
+#include "engine/picture/BandReader.h"
 #include "engine/picture/TextureAtlas.h"
 
 namespace engine {
@@ -140,6 +141,28 @@ TEST(Pictures, SurviveEncodingAndAreRefusedWhenDamaged) {
         for (const std::size_t kept : {std::size_t{0}, std::size_t{10}, whole.size() - 20})
             EXPECT_FALSE(decodePicture(whole.substr(0, kept))) << kept;
     }
+}
+
+TEST(Atlas, LoadsTheWordsOfOneLanguageAndShowsThemForAll) {
+    // Two common rows, then one row for each language; every texel holds the number of its row.
+    Picture page = Picture::blank(1, 5);
+    for (int y = 0; y < page.height; ++y) *page.at(0, y) = static_cast<std::uint8_t>(y);
+    const std::string png = encodePng(page);
+    const char* layout = R"(<TextureAtlas commonRows="2" languageRows="1"> <Region name="dot" y="1" height="1"/>
+        <Region name="ok" y="2" height="1" language="0" korean="ok"/>
+        <Region name="okJ" y="4" height="1" language="2" korean="ok"/> </TextureAtlas>)";
+    const TextureAtlas atlas(Texture::fromBaked(png), layout, 2);
+    EXPECT_EQ(atlas.get("dot").texture->height(), 3);
+    for (const auto& [name, row] : {std::pair("dot", 1), {"okJ", 2}, {"ok", 2}})
+        EXPECT_DOUBLE_EQ(atlas.get(name).uv.y, row / 3.0) << name;
+
+    BandReader reader(png, 2, 2);
+    Picture band = Picture::blank(1, 1);
+    for (const int row : {0, 1, 4}) {
+        reader.read(band);
+        EXPECT_EQ(*band.at(0, 0), row);
+    }
+    EXPECT_THROW(BandReader(png.substr(0, 45), 0, 0).read(band), std::runtime_error);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ public:
     }
 
     Entries run(const Job& job) const {
-        std::string input = job.title;
+        std::string input = fmt::format("{} {}", PAGE_FORMAT, job.title);
         for (const Path& source : job.sources) {
             for (const XmlFile& file : readWithImports(source, _library)) {
                 input += fmt::format("\n{} {}", file.path().filename().string(), digest(readFile(file.path())));

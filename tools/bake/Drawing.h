@@ -21,6 +21,9 @@ struct Drawing {
     /// The frame of a picture; a rig's piece has none, and is as large as what it draws.
     std::optional<Pair> size = {};
     Pair origin = {};
+    /// Of a picture with words: the number of its language, and the name of the same picture in the first language.
+    std::optional<int> language = {};
+    std::string korean = {};
 };
 
 }  // namespace bake

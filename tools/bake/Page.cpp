@@ -1,6 +1,7 @@
 #include "Page.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -11,9 +12,13 @@ namespace {
 
 /// Texels around each sprite that repeat its edge, so that filtering picks up neither a neighbour nor a seam.
 constexpr int PADDING = 2;
+constexpr int WIDTH_STEP = 37;
+constexpr int LANGUAGE_SECTIONS = 3;
 
 struct Placement {
     const Bitmap* bitmap;
+    /// Set when only that language shows it.
+    std::optional<int> language;
     int x = 0;
     int y = 0;
 };
@@ -45,8 +50,36 @@ private:
     std::map<int, int> _runs = {{0, 0}};
 };
 
-/// Gives every placement its position, and returns the empty page.
-Bitmap arrange(std::vector<Placement*> placements) {
+/// A page's width, and the heights of its common section and of each language's.
+struct PageShape {
+    int width = 1;
+    int commonRows = 1;
+    int languageRows = 0;
+
+    int loadedRows() const { return commonRows + languageRows; }
+};
+
+PageShape packInto(int width, const std::vector<Placement*>& placements) {
+    PageShape shape;
+    std::map<std::optional<int>, Skyline> sections;
+    for (Placement* placement : placements) {
+        Skyline& skyline = sections.try_emplace(placement->language, width).first->second;
+        const auto place =
+            skyline.take(placement->bitmap->width + 2 * PADDING, placement->bitmap->height + 2 * PADDING);
+        placement->x = place.x + PADDING;
+        placement->y = place.y + PADDING;
+        int& rows = placement->language ? shape.languageRows : shape.commonRows;
+        rows = std::max(rows, place.y + place.height);
+        shape.width = std::max(shape.width, place.x + place.width);
+    }
+    for (Placement* placement : placements) {
+        if (placement->language) placement->y += shape.commonRows + *placement->language * shape.languageRows;
+    }
+    return shape;
+}
+
+/// Gives every placement its position.
+PageShape arrange(std::vector<Placement*> placements) {
     double area = 0;
     int widest = 1;
     for (const Placement* placement : placements) {
@@ -56,31 +89,24 @@ Bitmap arrange(std::vector<Placement*> placements) {
     if (widest > WIDEST_PAGE) fail("a picture is {} texels wide, and a page at most {}", widest, WIDEST_PAGE);
     std::ranges::stable_sort(placements, std::greater(), [](const Placement* p) { return p->bitmap->height; });
 
-    // Very wide sprites pack well only at certain widths, so several are tried.
-    const auto packInto = [&](int width) {
-        Skyline skyline(width);
-        TexelRect used = {0, 0, 1, 1};
-        for (Placement* placement : placements) {
-            const auto place =
-                skyline.take(placement->bitmap->width + 2 * PADDING, placement->bitmap->height + 2 * PADDING);
-            *placement = {placement->bitmap, place.x + PADDING, place.y + PADDING};
-            used = {0, 0, std::max(used.width, place.x + place.width), std::max(used.height, place.y + place.height)};
-        }
-        return used;
-    };
+    // Large sprites pack well only at certain widths, so many are tried.
     std::vector<int> widths = {WIDEST_PAGE};
-    for (const double factor : {1.0, 1.15, 1.3, 1.6, 2.0}) {
-        widths.push_back(std::clamp(static_cast<int>(std::sqrt(area) * factor), widest, WIDEST_PAGE));
+    for (int width = std::max(widest, static_cast<int>(std::sqrt(area) / 2)); width < WIDEST_PAGE;
+         width += WIDTH_STEP) {
+        widths.push_back(width);
     }
-    const TexelRect page = packInto(std::ranges::min(widths, {}, [&](int width) {
-        const TexelRect used = packInto(width);
-        return std::pair(used.height > TALLEST_PAGE, int64_t(used.width) * used.height);
-    }));
-    if (page.height > TALLEST_PAGE) {
+    const auto cost = [&](int width) {
+        const PageShape shape = packInto(width, placements);
+        // Software GL compiles its shaders anew for a texture with a side that is a power of two.
+        return std::tuple(shape.loadedRows() > TALLEST_PAGE, std::has_single_bit(unsigned(shape.width)),
+                          int64_t(shape.width) * shape.loadedRows());
+    };
+    const PageShape shape = packInto(std::ranges::min(widths, {}, cost), placements);
+    if (shape.loadedRows() > TALLEST_PAGE) {
         fail("the pictures need {} x {} texels, and a page is at most {} high; lower the density of the largest",
-             page.width, page.height, TALLEST_PAGE);
+             shape.width, shape.loadedRows(), TALLEST_PAGE);
     }
-    return {page.width, page.height};
+    return shape;
 }
 
 void paste(const Placement& placement, Bitmap& page) {
@@ -92,8 +118,8 @@ void paste(const Placement& placement, Bitmap& page) {
     }
 }
 
-void describe(Node region, const std::string& name, const Sprite& sprite, const Placement& placement) {
-    region.append_attribute("name") = name.c_str();
+void describe(Node region, const Drawing& drawing, const Sprite& sprite, const Placement& placement) {
+    region.append_attribute("name") = drawing.name.c_str();
     const std::pair<const char*, double> numbers[] = {{"x", placement.x},
                                                       {"y", placement.y},
                                                       {"width", sprite.bitmap.width},
@@ -105,6 +131,9 @@ void describe(Node region, const std::string& name, const Sprite& sprite, const 
                                                       {"frameHeight", sprite.frame.y}};
     for (const auto& [key, number] : numbers) region.append_attribute(key) = Value(number).text().c_str();
     if (sprite.opaque) region.append_attribute("opaque") = 1;
+    if (!drawing.language) return;
+    region.append_attribute("language") = *drawing.language;
+    region.append_attribute("korean") = drawing.korean.c_str();
 }
 
 }  // namespace
@@ -120,21 +149,26 @@ Page packPage(const std::vector<Drawing>& drawings, const std::vector<Sprite>& s
         }
         const Bitmap& bitmap = sprites[i].bitmap;
         const std::string_view bytes(reinterpret_cast<const char*>(bitmap.texels.data()), bitmap.texels.size() * 4);
-        const auto [entry, fresh] = distinct.try_emplace({bitmap.width, bytes}, Placement{&bitmap});
+        const auto [entry, fresh] =
+            distinct.try_emplace({bitmap.width, bytes}, Placement{&bitmap, drawings[i].language});
+        if (entry->second.language != drawings[i].language) entry->second.language.reset();
         if (fresh && !bytes.empty()) toPack.push_back(&entry->second);
         placementOf.push_back(&entry->second);
     }
 
-    Page page{arrange(toPack)};
+    const PageShape shape = arrange(toPack);
+    Page page{{shape.width, shape.commonRows + LANGUAGE_SECTIONS * shape.languageRows}};
     for (const Placement* placement : toPack) paste(*placement, page.bitmap);
 
     pugi::xml_document layout;
     Node atlas = layout.append_child("TextureAtlas");
     atlas.append_attribute("width") = page.bitmap.width;
     atlas.append_attribute("height") = page.bitmap.height;
+    atlas.append_attribute("commonRows") = shape.commonRows;
+    atlas.append_attribute("languageRows") = shape.languageRows;
     for (const auto& [name, i] : byName) {
         atlas.append_child(pugi::node_pcdata).set_value("\n");
-        describe(atlas.append_child("Region"), name, sprites[i], *placementOf[i]);
+        describe(atlas.append_child("Region"), drawings[i], sprites[i], *placementOf[i]);
     }
     page.layout = toText(layout);
     return page;

@@ -73,7 +73,9 @@ std::vector<Drawing> Source::pictures() const {
                                 .svg = _styles + content + definitionsFor(content),
                                 .density = numberOf(picture, "density", DEFAULT_DENSITY),
                                 .size = pairOf(picture, "size"),
-                                .origin = pairOf(picture, "origin")});
+                                .origin = pairOf(picture, "origin"),
+                                .korean = picture.attribute("korean").value()});
+            if (const auto language = picture.attribute("language")) pictures.back().language = language.as_int();
         });
     }
     return pictures;

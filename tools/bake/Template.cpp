@@ -246,6 +246,10 @@ private:
                 copy.attribute("name") = fmt::format("{}{}{:04}", name, suffixed ? LANGUAGES[language].suffix : "",
                                                      first + frame + (suffixed ? 0 : language * frames))
                                              .c_str();
+                if (!langs.empty()) {
+                    copy.append_attribute("language") = language;
+                    copy.append_attribute("korean") = fmt::format("{}{:04}", name, first + frame).c_str();
+                }
                 drawing("picture " + name, node, copy, context.with(inner));
             }
         }

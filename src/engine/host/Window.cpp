@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
+
+constexpr int LARGE_BLOCK = 512 << 10;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -41,6 +44,8 @@ Size measure(SDL_Window* window, void (*get)(SDL_Window*, int*, int*)) {
 }  // namespace
 
 Window::Video::Video() {
+    // Textures and music then go back to the system when freed; left alone, the allocator keeps them as holes.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-/// A software rasteriser samples every texture of a batch at every pixel, so only a batch that covers less than this
-/// share of the screen mixes textures.
-constexpr double MIXED_BATCH_SHARE = 0.12;
+/// A software rasteriser samples every texture of a batch at every pixel, so a batch mixes textures only while the
+/// samples that it wastes are fewer than this share of the screen.
+constexpr double WASTED_SAMPLES_SHARE = 0.1;
 /// Drawing without blending is worth a batch of its own from this share of the screen.
 constexpr double UNBLENDED_SHARE = 0.25;
 
@@ -35,7 +35,8 @@ bool DrawList::joinsLastBatch(const Batch& quad, const Rect& box) const {
     if (!clipsAlike || last.blended != quad.blended || last.smooth != quad.smooth) return false;
     const bool isNew = quad.textures[0] && slotOf(last, quad.textures[0]) == last.textureCount;
     const int textureCount = last.textureCount + isNew;
-    const bool small = last.area + quad.area <= MIXED_BATCH_SHARE * _viewport.width * _viewport.height;
+    const bool small = (last.area + quad.area) * std::max(textureCount - 1, 1) <=
+                       WASTED_SAMPLES_SHARE * _viewport.width * _viewport.height;
     const bool sameShader = textureCount <= 1 && last.textureCount == (quad.textures[0] != nullptr);
     return textureCount <= TEXTURES_PER_BATCH && (small || sameShader);
 }

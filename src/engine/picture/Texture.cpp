@@ -36,7 +36,7 @@ const std::vector<Texture*>& Texture::all() {
 
 std::size_t Texture::bytesInUse() {
     std::size_t bytes = 0;
-    for (const Texture* texture : living()) bytes += std::size_t{4} * texture->width() * texture->height();
+    for (const Texture* texture : living()) bytes += texture->bytes();
     return bytes;
 }
 
@@ -44,6 +44,12 @@ Picture& Texture::edit(int top, int bottom) {
     _editedTop = _editedTop < _editedBottom ? std::min(_editedTop, top) : top;
     _editedBottom = std::max(_editedBottom, bottom);
     return _picture;
+}
+
+void Texture::crop(int from, int count, int height) {
+    _gapTop = from;
+    _gapRows = count;
+    _picture.height = height;
 }
 
 Region Region::whole(std::shared_ptr<Texture> texture, double density) {

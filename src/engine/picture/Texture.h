@@ -25,16 +25,23 @@ public:
 
     int width() const { return _picture.width; }
     int height() const { return _picture.height; }
+    std::size_t bytes() const { return std::size_t{4} * width() * height(); }
+    bool baked() const { return !_png.empty(); }
 
     /// For changing rows `top` to `bottom` of a texture made from a picture.
     Picture& edit(int top, int bottom);
 
+    /// Before it is first drawn: leaves out `count` rows of a baked picture from row `from`, and ends at `height`.
+    void crop(int from, int count, int height);
+
 private:
-    friend class TextureStore;
+    friend class GlTexture;
     Texture(Picture picture, std::string_view png);
 
     Picture _picture;  // Only a size, when baked.
     std::string_view _png;
+    int _gapTop = 0;
+    int _gapRows = 0;
     int _editedTop = 0;
     int _editedBottom = 0;
 };

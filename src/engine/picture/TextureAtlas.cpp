@@ -12,22 +12,37 @@ bool isFrameNumber(std::string_view text) {
     return text.size() == 4 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-}  // namespace
-
-TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, std::string_view layoutXml) {
-    pugi::xml_document layout;
-    if (!layout.load_buffer(layoutXml.data(), layoutXml.size())) throw std::runtime_error("an atlas layout is damaged");
+Region readRegion(pugi::xml_node node, const std::shared_ptr<Texture>& texture, int rowsLeftOut) {
+    const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
     const Matrix toUv{.a = 1.0 / texture->width(), .d = 1.0 / texture->height()};
-    for (const pugi::xml_node node : layout.child("TextureAtlas").children("Region")) {
-        const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
-        const Rect texels{number("x"), number("y"), number("width"), number("height")};
-        const double density = node.attribute("density").as_double(1);
-        _regions[node.attribute("name").value()] = {
-            .texture = texture,
+    const Rect texels{number("x"), number("y") - rowsLeftOut, number("width"), number("height")};
+    const double density = node.attribute("density").as_double(1);
+    return {.texture = texture,
             .uv = toUv.apply(texels),
             .trim = {number("left"), number("top"), texels.width / density, texels.height / density},
             .size = {number("frameWidth"), number("frameHeight")},
             .opaque = node.attribute("opaque").as_bool()};
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, std::string_view layoutXml, std::optional<int> language) {
+    pugi::xml_document layout;
+    if (!layout.load_buffer(layoutXml.data(), layoutXml.size())) throw std::runtime_error("an atlas layout is damaged");
+    const pugi::xml_node atlas = layout.child("TextureAtlas");
+    const int commonRows = atlas.attribute("commonRows").as_int();
+    const int languageRows = atlas.attribute("languageRows").as_int();
+    const int gap = language.value_or(0) * languageRows;
+    if (language) texture->crop(commonRows, gap, commonRows + languageRows);
+
+    std::map<std::string_view, pugi::xml_node> translations;
+    for (const pugi::xml_node node : atlas.children("Region"))
+        if (node.attribute("language").as_int(-1) == language) translations[node.attribute("korean").value()] = node;
+    for (const pugi::xml_node node : atlas.children("Region")) {
+        const auto translation = translations.find(node.attribute("korean").value());
+        const pugi::xml_node shown = translation == translations.end() ? node : translation->second;
+        _regions[node.attribute("name").value()] =
+            readRegion(shown, texture, shown.attribute("y").as_int() >= commonRows ? gap : 0);
     }
 }
 

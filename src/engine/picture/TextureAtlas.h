@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace engine {
 /// Named pictures on one texture. Asking for one that is not there throws `MissingAsset`.
 class TextureAtlas {
 public:
-    TextureAtlas(std::shared_ptr<Texture> texture, std::string_view layoutXml);
+    /// Given the number of a language, it loads the words of that one alone, and the pictures of the others show them.
+    TextureAtlas(std::shared_ptr<Texture> texture, std::string_view layoutXml, std::optional<int> language = {});
 
     /// By whole name: "okBtn0002".
     const Region& get(std::string_view name) const;

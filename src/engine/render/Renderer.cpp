@@ -25,6 +25,17 @@ void main() {
     slot = source;
 })";
 
+constexpr DrawList::Batch USUAL_BATCHES[] = {
+    {.textureCount = 1},
+    {.textureCount = 2},
+    {.textureCount = 3},
+    {.textureCount = 4},
+    {.textureCount = 0},
+    {.textureCount = 0, .blended = false},
+    {.textureCount = 1, .smooth = false},
+    {.textureCount = 1, .blended = false, .smooth = false},
+};
+
 std::string fragmentShader(int textureCount) {
     std::string samplers, choice;
     for (int i = 0; i < textureCount; ++i) {
@@ -131,14 +142,28 @@ void Renderer::draw(const DrawList& list) {
     _width = whole(list.viewport().width);
     _height = whole(list.viewport().height);
     glViewport(0, 0, _width, _height);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
     const auto& vertices = list.vertices();
     reserveQuads(vertices.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(DrawList::Vertex), vertices.data(), GL_STREAM_DRAW);
+    if (!vertices.empty()) warmUpNextShader();
+
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches()) drawBatch(batch);
+}
+
+// A driver finishes a shader only when it first draws with it, which would stall a fight. So the early frames, the
+// very first aside, each draw one pixel of one kind of batch, and clear it away.
+void Renderer::warmUpNextShader() {
+    const std::size_t frame = _framesDrawn++;
+    if (frame == 0 || frame > std::size(USUAL_BATCHES)) return;
+    const auto texture = Texture::fromPicture(Picture::blank(3, 3));
+    DrawList::Batch batch = USUAL_BATCHES[frame - 1];
+    batch.quadCount = 1;
+    batch.textures.fill(texture.get());
+    batch.clip = {0, 0, 1, 1};
+    drawBatch(batch);
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch) {

@@ -20,9 +20,11 @@ public:
     void finish();
     /// The last frame, before it is presented.
     Picture readPixels() const;
+    const TextureStore& textures() const { return _textures; }
 
 private:
     unsigned programFor(int textureCount);
+    void warmUpNextShader();
     void reserveQuads(std::size_t quads);
     void drawBatch(const DrawList::Batch& batch);
 
@@ -33,6 +35,7 @@ private:
     std::array<unsigned, 2> _samplers{};
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     std::size_t _indexedQuads = 0;
+    std::size_t _framesDrawn = 0;
     int _width = 0, _height = 0;
 };
 

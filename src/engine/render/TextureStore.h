@@ -1,34 +1,41 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 
 #include "engine/picture/Texture.h"
+#include "engine/render/GlTexture.h"
 
 namespace engine {
 
-/// Keeps a GL texture for each living `Texture`.
+/// Starts loading each `Texture` as soon as it exists. When they pass the budget together, those that have not been
+/// drawn for longest wait outside until they are drawn or there is room again.
 class TextureStore {
 public:
-    ~TextureStore();
+    static constexpr std::size_t BUDGET = 150 << 20;
 
-    /// Once a frame: frees the dead, starts decoding the new, and uploads a slice of what has been decoded.
+    explicit TextureStore(std::size_t budget = BUDGET) : _budget(budget) {}
+
+    /// Once a frame: frees the dead, starts on the new, and spends a few milliseconds on uploading.
     void update();
     /// Binds the texture to the active unit, waiting for it if it is not ready.
     void bind(Texture& texture);
+    /// What the driver holds.
+    std::size_t loadedBytes() const;
 
 private:
     struct Entry {
-        unsigned name = 0;
-        std::future<Picture> decoding;
-        Picture decoded;
-        int uploadedRows = 0;
+        std::size_t bytes = 0;
+        /// The frame in which it was last drawn, or else first seen; 0 while it is new.
+        std::size_t lastUse = 0;
+        std::optional<GlTexture> loaded;
     };
 
     Entry& entryFor(Texture& texture);
-    void upload(Texture& texture, Entry& entry, int rows);
+    void load(Texture& texture, Entry& entry);
 
+    std::size_t _budget;
+    std::size_t _frame = 1;
     std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;
 };
 

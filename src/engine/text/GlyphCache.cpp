@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr int PAGE_SIDE = 1024;
+/// Not a power of two, for which software GL would compile its shaders anew.
+constexpr int PAGE_SIDE = 1000;
 constexpr std::size_t MOST_PAGES = 3;
 constexpr int GAP = 2;
 /// Sizes are told apart to a quarter of a pixel.

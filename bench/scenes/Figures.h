@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bench {
+
+/// What one kind of figure should be.
+struct Target {
+    enum class Kind {
+        /// Counted, so the same on any machine: a miss fails the run.
+        Bound,
+        /// Timed, so only reported.
+        AtMost,
+        AtLeast,
+    };
+
+    std::string_view what;
+    std::string_view unit;
+    double limit;
+    Kind kind = Kind::AtMost;
+};
+
+namespace target {
+
+using enum Target::Kind;
+
+inline constexpr Target MEDIAN_TICK{"tick and draw list, median", "ms", 0.3};
+inline constexpr Target SLOW_TICK{"tick and draw list, 99th percentile", "ms", 1.5};
+inline constexpr Target DRAW_CALLS{"most draw calls in a frame", "", 20, Bound};
+inline constexpr Target OBJECTS_MADE{"display objects made, coins aside", "", 0, Bound};
+inline constexpr Target WHOLE_FRAME{"whole frame / five plain quads", "x", 1.25};
+inline constexpr Target FIRST_FRAME{"first frame", "s", 0.3};
+inline constexpr Target SCREEN_CHANGE{"time beyond its own delays", "s", 0.3};
+inline constexpr Target LONGEST_TICK{"longest tick outside the overlay", "ms", 16};
+inline constexpr Target TEXTURES{"most textures", "MB", 160, Bound};
+inline constexpr Target MEMORY{"most process memory", "MB", 320, Bound};
+inline constexpr Target GROWTH{"memory growth, trip 2 to trip 20", "%", 2, Bound};
+inline constexpr Target IDLE_LOAD{"share of one core", "%", 1};
+inline constexpr Target SERVICE_RATE{"answers / bare commits", "x", 0.5, AtLeast};
+
+}  // namespace target
+
+/// Keeps a figure for the table at the end of the run.
+void report(std::string scene, const Target& target, double value);
+/// Prints every figure beside its target. False when a bound was missed, or nothing was measured.
+bool printFigures();
+
+}  // namespace bench

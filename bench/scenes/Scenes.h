@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// The benchmarks. Each plays its scene and reports its figures.
+
+namespace bench {
+
+/// Every lobby screen, then twenty round trips to the battle. It must run first: a peak of memory cannot be undone.
+void memory(benchmark::State& state);
+/// The heaviest fight, in the world given as the argument. An iteration is a frame.
+void fight(benchmark::State& state);
+/// A hundred items, with the inventory being flung to and fro. An iteration is a frame.
+void lobby(benchmark::State& state);
+/// In real time: the title, every lobby screen, the battle, a change of world, and back.
+void journey(benchmark::State& state);
+/// The real program, from its start to its first frame.
+void launch(benchmark::State& state);
+/// The real main loop, minimised in the middle of a fight.
+void minimised(benchmark::State& state);
+/// Sixteen clients that each buy as fast as they are answered.
+void serviceRate(benchmark::State& state);
+
+}  // namespace bench
