@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "game/extensions/ContactMgr.h"
 #include "game/extensions/TnkANE.h"
+#include "rules/TimeMachine.h"
 #include "support/Battle.h"
 
 namespace test {
@@ -76,6 +77,22 @@ TEST(DisplayAds, TheThreeBannersTakeTurnsInBattle) {
     AdMgr::getInstance().showNative();
     player.tap("returnBtn").waitForScreen(Screen::Game);
     EXPECT_EQ(shown(), (Shown{true, false, false}));
+}
+
+TEST(DisplayAds, ThePanelsBannerCoversNoOtherButtons) {
+    auto setup = withAds({.banner = true});
+    setup.stage = rules::TIME_MACHINE_MIN_STAGE;
+    Player player = inFight(setup);
+    loseStage(player.tap("questBtn")).wait(2s);
+    EXPECT_FALSE(player.find(NATIVE_BANNER)) << "over the quest list";
+    EXPECT_TRUE(player.tap("closeBtnTxt").find(NATIVE_BANNER));
+    EXPECT_FALSE(player.tap("timeMaBtn").find(NATIVE_BANNER)) << "over a message";
+    EXPECT_TRUE(player.tap("cancelBtn").find(NATIVE_BANNER));
+
+    waitForStatus(player.tap("restartBtn"), PlayStatus::PLAY_BATTLE);
+    loseStage(player.pressBack()).wait(2s);
+    EXPECT_FALSE(player.find(NATIVE_BANNER)) << "over the exit dialog";
+    EXPECT_FALSE(player.wait(6s).find(BANNER)) << "over the exit dialog";
 }
 
 TEST(AdSettings, SharesAreNormalisedAndMissingOnesPrepareNothing) {

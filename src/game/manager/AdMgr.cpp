@@ -98,7 +98,7 @@ void AdMgr::allowBanner(bool allowed) {
 
 void AdMgr::visibleAd(bool show) {
     if (!_botBannerFlag) Main::adMaskY = 0;
-    if (_adfreeFlag || Main::adMaskY == 0 || (show && DataMgr::getInstance().tuto)) return;
+    if (_adfreeFlag || Main::adMaskY == 0 || (show && (_exitBannerUp || DataMgr::getInstance().tuto))) return;
     if (show) {
         useBannerUnit(units().admob_banner_id);
         displayAds().showBanner(BANNER, DisplayAds::BannerSize::Smart,
@@ -148,6 +148,7 @@ void AdMgr::afterFullBanner() {
 }
 
 void AdMgr::showNative(bool preload) {
+    if (_exitBannerUp) return;
     displayAds().showNativeBanner(NATIVE_BANNER, units().admob_native_id, _nativeSize, _nativePosition);
     if (!preload) visibleAd(false);
 }
@@ -158,6 +159,7 @@ void AdMgr::hideNative(bool preload) {
 }
 
 void AdMgr::showExitBanner(bool preload) {
+    _exitBannerUp = true;
     useBannerUnit(units().admob_exit_id);
     displayAds().showBanner(EXIT_BANNER, DisplayAds::BannerSize::Rectangle, DisplayAds::Edge::Top);
     if (!preload) visibleAd(false);
@@ -165,6 +167,7 @@ void AdMgr::showExitBanner(bool preload) {
 }
 
 void AdMgr::hideExitBanner(bool preload) {
+    _exitBannerUp = false;
     displayAds().hideBanner(EXIT_BANNER);
     if (!preload) visibleAd(true);
 }

@@ -67,6 +67,8 @@ private:
     bool _havePreload = false;
     bool _adfreeFlag = false;
     bool _rewardBannerFlag = false;
+    /// The game runs on behind the exit dialog, but its banners must not be drawn over it.
+    bool _exitBannerUp = false;
     Scope _scope;
 };
 

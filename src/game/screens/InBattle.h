@@ -18,6 +18,8 @@ public:
     explicit InBattle(Game& game);
     ~InBattle() override;
 
+    Game& game() const { return _game; }
+
     /// Builds the scene in steps behind the loading overlay, and then enters it.
     void initialize();
     void disposeTemporarily();

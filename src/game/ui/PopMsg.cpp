@@ -2,7 +2,6 @@
 
 #include "game/Assets.h"
 #include "game/Game.h"
-#include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/SmallPopup.h"
 #include "game/objects/Widgets.h"
@@ -45,7 +44,6 @@ void PopMsg::init(Msg id, MsgData data) {
     _okBtn->setX(message.withCancel ? OK_BESIDE_CANCEL_X : SmallPopup::OK_POS.x);
     _cancelBtn->setVisible(message.withCancel);
     if (message.warns) SoundMgr::getInstance().playCSound(SoundMgr::C_WARN);
-    if (id == Msg::ConfirmTimeMachine1) AdMgr::getInstance().hideNative();
 }
 
 void PopMsg::reinit(Msg id, MsgData data) {

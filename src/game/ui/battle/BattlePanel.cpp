@@ -1,6 +1,7 @@
 #include "game/ui/battle/BattlePanel.h"
 
 #include "game/Assets.h"
+#include "game/Game.h"
 #include "game/Main.h"
 #include "game/Palette.h"
 #include "game/gameManager/StageMgr.h"
@@ -10,6 +11,7 @@
 #include "game/objects/Widgets.h"
 #include "game/screens/InBattle.h"
 #include "game/ui/PopMsg.h"
+#include "game/ui/panels/PopQuest.h"
 
 namespace game {
 namespace {
@@ -81,8 +83,21 @@ void BattlePanel::init() {
     _playBtn->onTrigger.connect(_whileOpen, [this] { playOn(); });
     _timeMaBtn->onTrigger.connect(_whileOpen, [this] { offerTimeMachine(); });
     describeTimeMachine();
-    AdMgr::getInstance().showNative();
+    _bannerShown = false;
+    updateBanner();
+    _whileOpen.everyFrame([this] { updateBanner(); });
     setVisible(true);
+}
+
+// The banner is drawn over the whole game, where it would hide the buttons of whatever lies above the panel.
+void BattlePanel::updateBanner() {
+    const Game& game = _battle.game();
+    const bool onTop = !PopMsg::getInstance().shown() && !game.isBusy() && !game.getCustomPopup<PopQuest>().visible();
+    if (std::exchange(_bannerShown, onTop) == onTop) return;
+    if (onTop)
+        AdMgr::getInstance().showNative();
+    else
+        AdMgr::getInstance().hideNative();
 }
 
 void BattlePanel::hide() {

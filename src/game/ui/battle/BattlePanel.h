@@ -37,6 +37,7 @@ protected:
 
 private:
     void describeTimeMachine();
+    void updateBanner();
 
     InBattle& _battle;
     std::string_view _offerGap;
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<Button> _returnBtn, _playBtn, _timeMaBtn;
     std::shared_ptr<Image> _timeMaLocked;
     std::shared_ptr<TextField> _description;
+    bool _bannerShown = false;
     Scope _whileOpen;
 };
 

@@ -3,7 +3,6 @@
 #include "game/Game.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/SaveMgr.h"
-#include "game/manager/AdMgr.h"
 #include "game/manager/OfferwallMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
@@ -93,7 +92,6 @@ void cancelMessage(Game& game, Msg id, const MsgData& data) {
     playSound(SOUND_POP_CLOSE);
     if (id == ConfirmTimeMachine1 || id == ConfirmTimeMachine2) {
         if (data.restartCountdown) data.restartCountdown();
-        AdMgr::getInstance().showNative();
     } else if (id == ReadyVideoItem) {
         game.getScreen<InBattle>().continueGame();
     }
