@@ -1,6 +1,9 @@
 #include "Checks.h"
 
 #include "game/gameManager/EqpMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/objects/NumObj.h"
+#include "game/objects/ani/RaukAni.h"
 #include "game/screens/InMovie.h"
 #include "game/screens/InSelect.h"
 #include "game/screens/Intro.h"
@@ -25,6 +28,21 @@ bool anyShows(const Game& game) {
     return (game.getScreen<Screens>().visible() || ...);
 }
 
+std::vector<std::string> loopingSounds() {
+    std::vector<std::string> clips;
+    for (const engine::Mixer::Voice& voice : engine::Mixer::getInstance().playing())
+        if (voice.playback.repeats > 1) clips.push_back(voice.clip);
+    return clips;
+}
+
+bool showsNumber(int number) {
+    bool found = false;
+    forEachShowing([&](const DisplayObject& object) {
+        if (const auto* counter = dynamic_cast<const NumObj*>(&object)) found |= counter->num() == number;
+    });
+    return found;
+}
+
 }  // namespace
 
 void checkFightGoesOn(Player& player) {
@@ -45,6 +63,13 @@ void checkLobby(const Player& player) {
     for (const EqpPtr& worn : {data().getMyHead(), data().getMyBody(), data().getMyLeg()})
         require(!worn || EqpMgr::getInstance().getByIdx(worn->inventory(), worn->idx()) == worn,
                 "the unit wears what the player does not own");
+    require(AniMgr::getInstance().getRauk()->showing(), "the unit is not in the hangar");
+    const std::vector<std::string> loops = loopingSounds();
+    require(std::ssize(loops) == SoundMgr::getInstance().mVolume() &&
+                (loops.empty() || loops[0] == std::string_view(BGM_BASE)),
+            fmt::format("the hangar sounds of [{}]", fmt::join(loops, ", ")));
+    for (const int total : {data().getGold(), data().getJewel(), data().getEnergy(), data().getBoxDataNum()})
+        require(showsNumber(total), fmt::format("the top bar does not show {}", total));
     checkAccount(player);
 }
 

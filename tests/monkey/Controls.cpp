@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "engine/display/Stage.h"
+#include "game/ui/equipment/GameEqpSlot.h"
 #include "support/Showing.h"
 
 namespace test {
@@ -16,9 +17,15 @@ std::string nameOf(const DisplayObject& object) {
     return "/";
 }
 
+/// A list listens for its cells. An empty cell of the inventory is of no interest.
+bool takesTouches(const DisplayObject& object) {
+    const auto* cell = dynamic_cast<const GameEqpSlot*>(&object);
+    return cell ? cell->eqpData() != nullptr : object.onTouch.hasListeners();
+}
+
 void collect(const DisplayObject& object, std::vector<Control>& controls) {
     if (!object.visible() || !object.touchable()) return;
-    if (object.onTouch.hasListeners())
+    if (takesTouches(object))
         if (const auto point = reachablePoint(object))
             controls.push_back({nameOf(object), *point, object.boundsIn(nullptr).intersection(wholeStage())});
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object))

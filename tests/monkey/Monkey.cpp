@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/objects/ani/RaukAni.h"
+#include "support/Battle.h"
 
 namespace test {
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::size_t TRAIL_LENGTH = 40;
 constexpr int TICKS_PER_READING = 10;
+/// In ticks between deeds. In a frantic burst several come within one animation, or even one tick.
+constexpr int LONGEST_PAUSES[] = {4, 12, 30};
 
 /// Controls that end a screen are aimed at less often than the others, so that the screen is explored first.
 constexpr std::string_view EXITS[] = {"exitOk",   "skipBtn", "returnBtn", "startBtn", "mainBtn",  "pauseBtn",
@@ -40,6 +43,7 @@ void rejectOverflow(const DisplayObject& object) {
 void Monkey::play(Player& player, int ticks) {
     _player = &player;
     note("a burst begins");
+    _longestPause = _dice.pick(LONGEST_PAUSES);
     for (const long end = _ticks + ticks; _ticks < end;) act();
     _troubles = {};
     applyTroubles();
@@ -56,23 +60,31 @@ void Monkey::act() {
         void (Monkey::*act)();
     };
     static constexpr Habit HABITS[] = {
-        {500, &Monkey::tapControl}, {80, &Monkey::tapAnywhere}, {50, &Monkey::hammer},   {70, &Monkey::tapTwo},
-        {50, &Monkey::hold},        {60, &Monkey::drag},        {60, &Monkey::dragItem}, {60, &Monkey::type},
-        {8, &Monkey::pressBack},    {8, &Monkey::deactivate},   {5, &Monkey::goOffline}, {20, &Monkey::lag},
-        {3, &Monkey::skipDay},      {1, &Monkey::kill},         {15, &Monkey::idle},
+        {1000, &Monkey::tapControl}, {150, &Monkey::tapAnywhere}, {100, &Monkey::hammer},   {150, &Monkey::tapTwo},
+        {60, &Monkey::hold},         {120, &Monkey::drag},        {150, &Monkey::dragItem}, {120, &Monkey::type},
+        {5, &Monkey::pressBack},     {8, &Monkey::deactivate},    {4, &Monkey::goOffline},  {20, &Monkey::lag},
+        {3, &Monkey::skipDay},       {1, &Monkey::kill},          {15, &Monkey::idle},      {150, &Monkey::swayFight},
     };
     (this->*_dice.pickWeighted(HABITS).act)();
-    // Often the next deed comes within the same animation, or even the same tick.
-    pass(_dice.below(_dice.oneIn(3) ? 4 : 30));
+    pass(_dice.below(_longestPause));
 }
 
 // Touches
 
-/// Prefers what it has aimed at least, which leads it into the game's corners.
+/// Prefers what has just appeared and what it has aimed at least, which leads it into the game's corners.
 Control Monkey::aim() {
     std::vector<Control> controls = reachableControls();
     if (!_dice.oneIn(EXIT_PATIENCE))
         std::erase_if(controls, [](const Control& control) { return std::ranges::count(EXITS, control.name) > 0; });
+    std::vector<Control> fresh;
+    std::set<std::string> names;
+    for (const Control& control : controls) {
+        if (!_lastSeen.contains(control.name)) fresh.push_back(control);
+        names.insert(control.name);
+    }
+    if (!fresh.empty() && !_dice.oneIn(3)) controls = std::move(fresh);
+    _lastSeen = std::move(names);
+
     if (controls.empty()) return {"anywhere", _dice.pointIn(wholeStage())};
     Control control = _dice.pick(controls);
     if (const Control& rival = _dice.pick(controls); _aims[rival.name] < _aims[control.name]) control = rival;
@@ -201,6 +213,17 @@ void Monkey::kill() {
 
 void Monkey::idle() {
     pass(_dice.between(60, 400));
+}
+
+/// Stages end far more often than they would by themselves, and at awkward moments.
+void Monkey::swayFight() {
+    if (!_player->find("pauseBtn")) return;
+    BattleVisit& battle = battleOf(*_player);
+    if (!battle.state.inPlay() || battle.state.tutoFlag || battle.state.leaving) return;
+    const bool losing = _dice.oneIn(10);
+    note(losing ? "the unit falls" : "the monsters fall");
+    if (losing) return void(loseStage(*_player));
+    for (MonAni* monster : battle.field.active()) slay(*_player, *monster);
 }
 
 void Monkey::relaunch() {

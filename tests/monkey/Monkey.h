@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "Controls.h"
 #include "Dice.h"
@@ -21,8 +22,6 @@ public:
 
     /// How many ticks it has played in all.
     long ticks() const { return _ticks; }
-    /// How often it has aimed at each control.
-    const std::map<std::string, int>& aims() const { return _aims; }
     /// The last things that it did, one a line.
     std::string trail() const;
 
@@ -56,6 +55,7 @@ private:
     void skipDay();
     void kill();
     void idle();
+    void swayFight();
 
     Control aim();
     void press(const Control& control, game::Point to, int ticks);
@@ -69,7 +69,10 @@ private:
     Player* _player = nullptr;
     std::array<std::optional<Finger>, 2> _fingers;
     Troubles _troubles;
+    int _longestPause = 1;
     long _ticks = 0;
+    std::set<std::string> _lastSeen;
+    /// How often it has aimed at each control.
     std::map<std::string, int> _aims;
     std::deque<std::string> _trail;
 };

@@ -44,8 +44,6 @@ void playAtRandom(Outing outing, int ticks) {
         ADD_FAILURE() << fault.what() << "\nsee " << picture << "\n" << monkey.trail();
         player.screenshot(picture);
     }
-    if (std::getenv("AIMS"))
-        for (const auto& [name, count] : monkey.aims()) fmt::print("AIM {} {}\n", name, count);
 }
 
 auto outings(int firstSeed, int seeds) {
@@ -55,6 +53,12 @@ auto outings(int firstSeed, int seeds) {
 
 std::string nameOuting(const testing::TestParamInfo<Outing>& info) {
     return fmt::format("{}_{}", START_NAMES[int(std::get<Start>(info.param))], std::get<int>(info.param));
+}
+
+TEST(RandomPlay, ADeadEndIsFound) {
+    Player player = Player::inLobby();
+    player.game().showMk();
+    EXPECT_THROW(findWayHome(player), std::runtime_error);
 }
 
 using ShortRandomPlay = testing::TestWithParam<Outing>;

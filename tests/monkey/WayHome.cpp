@@ -13,7 +13,7 @@ using namespace game;
 namespace {
 
 constexpr Seconds BETWEEN_TRIES = 0.4s;
-constexpr int MOST_TRIES = 400;
+constexpr int MOST_TRIES = 600;
 
 /// Each of these is tried a few times before any other control gets a turn.
 constexpr std::string_view WAYS_BACK[] = {"exitCancel", "sponsorClose", "cancelBtn", "closeBtnTxt",
@@ -35,9 +35,12 @@ bool atHome(const Player& player) {
 class Search {
 public:
     void tryNext(Player& player) {
-        if (player.find("circleIn") && talkOf(player).script()) return void(followStep(player));
+        if (player.canTap("circleIn") && talkOf(player).script()) return void(followStep(player));
         std::vector<Control> controls = reachableControls();
         std::erase_if(controls, [](const Control& control) { return std::ranges::count(WAYS_OUT, control.name) > 0; });
+        // A dialogue must come to its end without being skipped.
+        if (player.find("skipBtn") && talkOf(player).script())
+            std::erase_if(controls, [](const Control& control) { return control.name == "skipBtn"; });
         if (controls.empty()) return;
         const Control& next = *std::ranges::min_element(controls, {}, [&](const Control& each) { return cost(each); });
         ++_tries[keyOf(next)];
