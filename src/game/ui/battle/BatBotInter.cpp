@@ -37,13 +37,9 @@ BatBotInter::BatBotInter(InBattle& battle) : _battle(battle) {
     setVisible(false);
 }
 
-double BatBotInter::bannerLift() {
-    return game::bannerLift().bar;
-}
-
 void BatBotInter::init() {
     setVisible(true);
-    _scope.tween(*this, RISE_TIME, Ease::CircOut).y(RAISED_Y - bannerLift());
+    _scope.tween(*this, RISE_TIME, Ease::CircOut).y(RAISED_Y - bannerLift().bar);
     initEvent();
 }
 

@@ -18,9 +18,6 @@ public:
     /// The battle's unit must exist.
     explicit BatBotInter(InBattle& battle);
 
-    /// How far the bar rises to stand above the banner strip.
-    static double bannerLift();
-
     /// Slides in, once a visit, and arms the buttons.
     void init();
     /// Arms the buttons, ends every cool time shown and reads the player's state anew.

@@ -1,7 +1,8 @@
 #include "game/ui/story/LineBox.h"
 
 #include "game/Assets.h"
-#include "game/Main.h"
+#include "game/Layout.h"
+#include "game/Palette.h"
 #include "game/custom/InGameConst.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/story/Portrait.h"
@@ -46,7 +47,7 @@ LineBox::LineBox() {
     _charR = add<Portrait>("charR");
     _charR->setName("charR");
     addImage(*this, Assets::getPopupTalk(), "lowTxtBg", {0, 322});
-    _nameTxt = addText(*this, {5, 337, 130, 28}, {.size = 20, .color = 0xFFCC00, .shrink = true, .wrap = false});
+    _nameTxt = addText(*this, {5, 337, 130, 28}, {.size = 20, .color = palette::GOLD, .shrink = true, .wrap = false});
     _talkTxt = addText(*this, {55, 387, 630, 80}, {.size = 18, .align = Align::Left, .valign = VAlign::Top});
     _nameTxt->setName("nameTxt");
     _talkTxt->setName("talkTxt");
@@ -89,7 +90,7 @@ void LineBox::showRight(Speaker speaker, Mood mood, bool entering) {
     const Stance& stance = speaker == Speaker::PSYCHIC_RAUK ? LOOMING : USUAL;
     _onRight = speaker;
     _charR->show(speaker, mood);
-    _charR->setPosition(stance.at + Point{2 * Main::WIDTH_FIX, 0});
+    _charR->setPosition(rightAligned(stance.at));
     _charR->setScale(stance.scale);
     _charR->setAlpha(1);
     if (entering) slideIn(_slides, *_charR, RIGHT_SLIDE);

@@ -1,7 +1,8 @@
 #include "game/ui/story/TalkView.h"
 
 #include "game/Assets.h"
-#include "game/Main.h"
+#include "game/Layout.h"
+#include "game/Palette.h"
 #include "game/objects/Widgets.h"
 #include "game/ui/story/LineBox.h"
 #include "game/ui/story/PopTalkBg.h"
@@ -17,16 +18,15 @@ constexpr double ARROW_FPS = 30;
 
 TalkView::TalkView() {
     const TextureAtlas& atlas = Assets::getPopupTalk();
-    const double wide = Main::WIDTH_FIX;
     _talkBg = add<PopTalkBg>();
-    _bg = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, 0x000000, 0);
+    _bg = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, palette::BLACK, 0);
     _talkSp = add<LineBox>();
-    _nextArrow = addClip(*this, atlas, "nextArrow", {696 + 2 * wide, 374 - lineBoxLift()}, ARROW_FPS);
+    _nextArrow = addClip(*this, atlas, "nextArrow", rightAligned({696, 374 - lineBoxLift()}), ARROW_FPS);
     _nextArrow->setTouchable(false);
-    _descTxt = addText(*this, {100 + wide, 200, 600, 80}, {.size = 24});
+    _descTxt = addText(*this, centred(Rect{100, 200, 600, 80}), {.size = 24});
     _pointer = add<TutoPointer>();
-    _skipBtn = addButton(*this, atlas, "skipBtn", {668 + 2 * wide, 0});
-    _light = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, 0xFFFFFF, 0);
+    _skipBtn = addButton(*this, atlas, "skipBtn", rightAligned({668, 0}));
+    _light = add<Quad>(Main::STAGE_WIDTH, Main::STAGE_HEIGHT, palette::WHITE, 0);
     _light->setName("talkFlash");
     _light->setTouchable(false);
     clear();

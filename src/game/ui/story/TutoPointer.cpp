@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "game/Assets.h"
-#include "game/Main.h"
+#include "game/Layout.h"
 #include "game/objects/Widgets.h"
-#include "game/ui/battle/BatBotInter.h"
+#include "rules/Enums.h"
 
 namespace game {
 namespace {
@@ -24,13 +24,17 @@ struct Aim {
 
 template <int LIFT>
 double overBanner() {
-    return Main::adMaskY == 0 ? 0 : LIFT;
+    return hasBannerStrip() ? LIFT : 0;
+}
+
+double withBattleBar() {
+    return bannerLift().bar;
 }
 
 /// By `PointerTarget`.
 constexpr std::array<Aim, 6> AIMS{{
-    {DOWN, {597, 418}, {559, 400, 76, 80}, true, BatBotInter::bannerLift},
-    {DOWN, {689, 418}, {651, 400, 76, 80}, true, BatBotInter::bannerLift},
+    {DOWN, {597, 418}, {559, 400, 76, 80}, true, withBattleBar},
+    {DOWN, {689, 418}, {651, 400, 76, 80}, true, withBattleBar},
     {LEFT, {120, 390}, {10, 354, 120, 100}, false, overBanner<36>},
     {LEFT, {150, 270}, {10, 130, 200, 300}, false, overBanner<20>},
     {LEFT, {120, 259}, {10, 223, 120, 100}, false, overBanner<36>},
@@ -52,7 +56,8 @@ TutoPointer::TutoPointer() {
 
 void TutoPointer::show(PointerTarget target, Scope& scope, std::function<void()> onPress) {
     const Aim& aim = AIMS[rules::indexOf(target)];
-    setPosition(aim.fromRightEdge ? 2 * Main::WIDTH_FIX : 0, -aim.lift());
+    const Point raised{0, -aim.lift()};
+    setPosition(aim.fromRightEdge ? rightAligned(raised) : raised);
     _tutoArrow->setRotation(aim.direction);
     _tutoArrow->setPosition(aim.tip);
     _fakeBtn->setPosition(aim.button.x, aim.button.y);
