@@ -6,6 +6,7 @@
 #include "Gauges.h"
 #include "engine/core/Clock.h"
 #include "engine/display/Stage.h"
+#include "engine/host/Host.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "game/Main.h"
@@ -19,7 +20,7 @@ using engine::Stage;
 using engine::TICK;
 using game::operator""s;
 
-constexpr int FRAMES_PER_HURRIED_DRAW = 11;
+constexpr int HURRIED_TICKS_UNDRAWN = 10;
 constexpr int MOST_FRAMES_WAITED = 20 * engine::TICKS_PER_SECOND;
 constexpr int PLAIN_QUADS = 5;
 constexpr int TOP_SPEED_LEVEL = 4;
@@ -75,19 +76,36 @@ double Viewer::frame(const std::function<void()>& input) {
 
     _record.ticks.push_back(tick);
     _record.drawCalls = std::max(_record.drawCalls, _list.batches().size());
-    if (_pace == Pace::Hurried && ++_frames % FRAMES_PER_HURRIED_DRAW != 0) return tick;
-
-    _window.renderer().draw(_list);
+    const bool drawn = _ticksUndrawn-- == 0;
+    if (drawn) _window.renderer().draw(_list);
     const double held = wallTime() - wallStart;
-    _window.renderer().finish();
-    const double whole = processTime() - processStart, spare = TICK.count() - (wallTime() - wallStart);
+    if (drawn) {
+        _window.renderer().finish();
+        const double whole = processTime() - processStart;
+        const std::size_t ownBytes = _plainTexture ? _plainTexture->bytes() : 0;
+        _record.textureBytes = std::max(_record.textureBytes, _window.renderer().textures().loadedBytes() - ownBytes);
+        if (_plainTexture) _record.frameRatios.push_back(whole / timePlainQuads());
+        _ticksUndrawn = _pace == Pace::Hurried ? HURRIED_TICKS_UNDRAWN : keepRealTime();
+    }
     if (!overlayShows()) _record.longestTick = std::max(_record.longestTick, held);
-    const std::size_t ownBytes = _plainTexture ? _plainTexture->bytes() : 0;
-    _record.textureBytes = std::max(_record.textureBytes, _window.renderer().textures().loadedBytes() - ownBytes);
-    _record.lateness += std::max(-spare, 0.0);
-    if (_plainTexture) _record.frameRatios.push_back(whole / timePlainQuads());
-    if (_pace == Pace::Real) std::this_thread::sleep_for(game::Seconds(spare));
     return tick;
+}
+
+int Viewer::keepRealTime() {
+    _due += TICK.count();
+    std::this_thread::sleep_for(game::Seconds(_due - wallTime()));
+    const double now = wallTime();
+    _due = std::max(_due, now - engine::Host::MOST_TICKS_AT_ONCE * TICK.count());
+    const int behind = static_cast<int>((now - _due) / TICK.count());
+    _due += behind * TICK.count();
+    return behind;
+}
+
+Viewer::Record Viewer::takeRecord() {
+    const double now = wallTime();
+    _record.lateness =
+        now - std::exchange(_recordStart, now) - static_cast<double>(_record.ticks.size()) * TICK.count();
+    return std::exchange(_record, {});
 }
 
 Viewer& Viewer::wait(game::Seconds time) {

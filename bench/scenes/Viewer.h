@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gauges.h"
 #include "engine/host/Window.h"
 #include "support/Player.h"
 
@@ -14,7 +15,7 @@ public:
     enum class Pace {
         /// As fast as it goes, with one frame in a few drawn.
         Hurried,
-        /// Sixty frames a second, all drawn, so that loading has just the time it has for a player.
+        /// As the main loop does it, so that loading has just the time it has for a player.
         Real,
     };
 
@@ -26,7 +27,7 @@ public:
         std::vector<double> frameRatios;
         /// The longest that the main thread was held by one tick and its drawing, while no overlay showed.
         double longestTick = 0;
-        /// How much longer than a tick the frames took, in all.
+        /// How much longer it all took than its ticks should.
         double lateness = 0;
         std::size_t drawCalls = 0;
         std::size_t textureBytes = 0;
@@ -37,7 +38,7 @@ public:
     test::Player& player() { return _player; }
     /// From now on, follows each drawn frame with the plain quads.
     void compareFrames();
-    Record takeRecord() { return std::exchange(_record, {}); }
+    Record takeRecord();
 
     /// One frame, with the input that leads to it. Returns the processor time of the tick and its draw list.
     double frame(const std::function<void()>& input = {});
@@ -56,13 +57,16 @@ public:
 private:
     bool overlayShows() const;
     double timePlainQuads();
+    /// Sleeps until the next tick is due, and returns how many must go undrawn to catch up.
+    int keepRealTime();
 
     Pace _pace;
     engine::Window _window{{}};
     test::Player _player;
     engine::DrawList _list;
     std::shared_ptr<engine::Texture> _plainTexture;
-    int _frames = 0;
+    int _ticksUndrawn = 0;
+    double _due = wallTime(), _recordStart = _due;
     Record _record;
 };
 

@@ -84,5 +84,19 @@ TEST(Clips, TheSlideStillHasItsEndingAfterTwoSeconds) {
     EXPECT_GT(decibels(from(samples, 2)), -30);
 }
 
+TEST(Clips, AStreamGivesTheSamplesFromItsStartForEachRepeatAndThenEnds) {
+    const std::string_view file = engine::embedded(SOUND_GAMEOVER);
+    const Samples whole = engine::decodeOgg(file);
+    Samples expected, streamed, piece(1000);
+    for (int repeat = 0; repeat < 2; ++repeat)
+        expected.insert(expected.end(), whole.begin() + engine::SAMPLE_RATE * engine::SAMPLES_PER_FRAME, whole.end());
+
+    engine::OggStream stream(file, engine::Seconds(1), 2);
+    while (const auto count = static_cast<std::ptrdiff_t>(stream.read(piece)))
+        streamed.insert(streamed.end(), piece.begin(), piece.begin() + count);
+    EXPECT_TRUE(streamed == expected);
+    EXPECT_EQ(engine::OggStream("not a sound").read(piece), 0u);
+}
+
 }  // namespace
 }  // namespace game

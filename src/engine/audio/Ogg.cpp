@@ -1,5 +1,6 @@
 #include "engine/audio/Ogg.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -8,11 +9,26 @@
 namespace engine {
 namespace {
 
+struct Cursor {
+    std::string_view file;
+    std::size_t at = 0;
+};
+
 std::size_t readBytes(void* into, std::size_t size, std::size_t count, void* source) {
-    auto& rest = *static_cast<std::string_view*>(source);
-    const std::size_t copied = rest.copy(static_cast<char*>(into), size * count);
-    rest.remove_prefix(copied);
+    auto& [file, at] = *static_cast<Cursor*>(source);
+    const std::size_t copied = file.copy(static_cast<char*>(into), size * count, std::min(at, file.size()));
+    at += copied;
     return copied / size;
+}
+
+int seekByte(void* source, ogg_int64_t offset, int from) {
+    auto& [file, at] = *static_cast<Cursor*>(source);
+    at = (from == SEEK_SET ? 0 : from == SEEK_CUR ? at : file.size()) + static_cast<std::size_t>(offset);
+    return 0;
+}
+
+long tellByte(void* source) {
+    return static_cast<long>(static_cast<Cursor*>(source)->at);
 }
 
 std::size_t frameCount(std::string_view file) {
@@ -36,24 +52,43 @@ Seconds oggLength(std::string_view file) {
 }
 
 Samples decodeOgg(std::string_view file) {
-    std::string_view rest = file;
-    OggVorbis_File stream;
-    if (ov_open_callbacks(&rest, &stream, nullptr, 0, {.read_func = readBytes}) != 0) return {};
-
-    Samples samples;
-    const vorbis_info& format = *ov_info(&stream, -1);
-    if (format.rate == SAMPLE_RATE && format.channels == SAMPLES_PER_FRAME) {
-        samples.reserve(frameCount(file) * SAMPLES_PER_FRAME);
-        float** sides = nullptr;
-        for (long frames = 0; (frames = ov_read_float(&stream, &sides, 4096, nullptr)) > 0;) {
-            for (long i = 0; i < frames; ++i) {
-                samples.push_back(sides[0][i]);
-                samples.push_back(sides[1][i]);
-            }
-        }
-    }
-    ov_clear(&stream);
+    Samples samples(frameCount(file) * SAMPLES_PER_FRAME);
+    samples.resize(OggStream(file).read(samples));
     return samples;
+}
+
+struct OggStream::Decoder {
+    Cursor cursor;
+    OggVorbis_File stream{};
+};
+
+OggStream::OggStream(std::string_view file, Seconds start, int repeats)
+    : _decoder(std::make_unique<Decoder>(Decoder{{file}})), _start(start), _repeatsLeft(repeats) {
+    OggVorbis_File& stream = _decoder->stream;
+    const bool opened =
+        ov_open_callbacks(&_decoder->cursor, &stream, nullptr, 0, {readBytes, seekByte, nullptr, tellByte}) == 0;
+    const vorbis_info* format = opened ? ov_info(&stream, -1) : nullptr;
+    const bool usable = format && format->rate == SAMPLE_RATE && format->channels == SAMPLES_PER_FRAME;
+    if (!usable || ov_time_seek(&stream, start.count()) != 0) _repeatsLeft = 0;
+}
+
+OggStream::~OggStream() {
+    ov_clear(&_decoder->stream);
+}
+
+std::size_t OggStream::read(std::span<float> into) {
+    std::size_t filled = 0;
+    while (_repeatsLeft > 0 && filled + SAMPLES_PER_FRAME <= into.size()) {
+        float** sides = nullptr;
+        const auto room = static_cast<int>((into.size() - filled) / SAMPLES_PER_FRAME);
+        const long frames = ov_read_float(&_decoder->stream, &sides, room, nullptr);
+        for (long i = 0; i < frames; ++i) {
+            into[filled++] = sides[0][i];
+            into[filled++] = sides[1][i];
+        }
+        if (frames <= 0 && --_repeatsLeft > 0) ov_time_seek(&_decoder->stream, _start.count());
+    }
+    return filled;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +19,22 @@ Seconds oggLength(std::string_view file);
 
 /// The samples of an Ogg Vorbis file; none if it is damaged or in another format.
 Samples decodeOgg(std::string_view file);
+
+/// Decodes an Ogg Vorbis file piece by piece: from `start` to its end, `repeats` times.
+class OggStream {
+public:
+    explicit OggStream(std::string_view file, Seconds start = {}, int repeats = 1);
+    ~OggStream();
+
+    /// Fills `into` from the front, and returns how many samples it had left to give.
+    std::size_t read(std::span<float> into);
+
+private:
+    struct Decoder;
+
+    std::unique_ptr<Decoder> _decoder;
+    Seconds _start;
+    int _repeatsLeft;
+};
 
 }  // namespace engine

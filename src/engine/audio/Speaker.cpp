@@ -1,6 +1,8 @@
 #include "engine/audio/Speaker.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -8,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int BUFFER_FRAMES = 1024;
+constexpr int SILENCE_FRAMES = 4 * BUFFER_FRAMES;
 constexpr Seconds LONGEST_EFFECT{10};
 
 /// Returns the channel. One more is made when all are busy, so no sound is ever dropped.
@@ -17,14 +20,21 @@ int playOnFreeChannel(Mix_Chunk& chunk, int repeats) {
     return Mix_PlayChannel(Mix_AllocateChannels(Mix_AllocateChannels(-1) + 1) - 1, &chunk, repeats - 1);
 }
 
+std::span<float> samplesAt(void* stream, int bytes) {
+    return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
+}
+
 void limit(void* limiter, Uint8* stream, int bytes) {
-    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
-    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), count});
+    static_cast<Limiter*>(limiter)->process(samplesAt(stream, bytes));
+}
+
+void decodeInto(int, void* stream, int bytes, void* track) {
+    static_cast<OggStream*>(track)->read(samplesAt(stream, bytes));
 }
 
 }  // namespace
 
-Speaker::Speaker() {
+Speaker::Speaker() : _silence(SILENCE_FRAMES * SAMPLES_PER_FRAME) {
     // SDL counts the users of its event system without a lock, so audio's share is taken on the calling thread.
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     _control.post([this] { open(); });
@@ -32,7 +42,6 @@ Speaker::Speaker() {
 
 Speaker::~Speaker() {
     _control.stop();
-    _trackDecoder.stop();
     if (_open) Mix_CloseAudio();
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
@@ -41,8 +50,13 @@ Speaker::~Speaker() {
 void Speaker::start(std::uint64_t id, std::string_view file, const Playback& playback) {
     _control.post([=, this] {
         if (!_open) return;
-        _sounds[id].playback = playback;
-        load(id, file);
+        Sound& sound = _sounds[id];
+        sound.chunk.volume = static_cast<Uint8>(std::min(playback.volume, 1.0) * MIX_MAX_VOLUME);
+        if (oggLength(file) <= LONGEST_EFFECT)
+            startEffect(sound, file, playback);
+        else
+            startTrack(sound, file, playback);
+        if (sound.channel < 0) _sounds.erase(id);
     });
 }
 
@@ -50,7 +64,7 @@ void Speaker::stop(std::uint64_t id) {
     _control.post([=, this] {
         const auto sound = _sounds.find(id);
         if (sound == _sounds.end()) return;
-        if (sound->second.channel >= 0) Mix_HaltChannel(sound->second.channel);
+        Mix_HaltChannel(sound->second.channel);
         _sounds.erase(sound);
     });
 }
@@ -72,39 +86,31 @@ void Speaker::open() {
     if (_open) Mix_SetPostMix(limit, &_limiter);
 }
 
-void Speaker::load(std::uint64_t id, std::string_view file) {
-    if (oggLength(file) <= LONGEST_EFFECT) {
-        SharedSamples& samples = _effects[file.data()];
-        if (!samples) samples = std::make_shared<Samples>(decodeOgg(file));
-        _sounds[id].samples = samples;
-        begin(id);
-        return;
-    }
-    const std::weak_ptr wanted = _sounds[id].samples = std::make_shared<Samples>();
-    _trackDecoder.post([=, this] {
-        const SharedSamples samples = wanted.lock();
-        if (!samples) return;  // stopped while it waited for its turn
-        *samples = decodeOgg(file);
-        _control.post([=, this] { begin(id); });
-    });
+void Speaker::startEffect(Sound& sound, std::string_view file, const Playback& playback) {
+    Samples& samples = _effects[file.data()];
+    if (samples.empty()) samples = decodeOgg(file);
+    const auto skipped = static_cast<std::size_t>(playback.start.count() * SAMPLE_RATE) * SAMPLES_PER_FRAME;
+    if (skipped < samples.size()) play(sound, std::span(samples).subspan(skipped), playback.repeats);
 }
 
-void Speaker::begin(std::uint64_t id) {
-    const auto found = _sounds.find(id);
-    if (found == _sounds.end()) return;  // stopped while it was being decoded
-    Sound& sound = found->second;
-    const auto skipped = static_cast<std::size_t>(sound.playback.start.count() * SAMPLE_RATE) * SAMPLES_PER_FRAME;
-    if (skipped >= sound.samples->size()) {
-        _sounds.erase(found);
-        return;
-    }
-    sound.chunk.abuf = reinterpret_cast<Uint8*>(sound.samples->data() + skipped);
-    sound.chunk.alen = static_cast<Uint32>((sound.samples->size() - skipped) * sizeof(float));
-    sound.chunk.volume = static_cast<Uint8>(std::min(sound.playback.volume, 1.0) * MIX_MAX_VOLUME);
-    const int channel = playOnFreeChannel(sound.chunk, sound.playback.repeats);
+// Decoded whole, a track would take some 30 MB.
+void Speaker::startTrack(Sound& sound, std::string_view file, const Playback& playback) {
+    sound.track.emplace(file, playback.start, playback.repeats);
+    const double frames = (oggLength(file) - playback.start).count() * playback.repeats * SAMPLE_RATE;
+    // One round is spare, as the channel may begin before the decoder is in place.
+    play(sound, _silence, static_cast<int>(std::clamp(std::ceil(frames / SILENCE_FRAMES) + 1, 1.0, double{INT_MAX})));
+    if (sound.channel >= 0) Mix_RegisterEffect(sound.channel, decodeInto, nullptr, &*sound.track);
+}
+
+void Speaker::play(Sound& sound, std::span<float> samples, int repeats) {
+    sound.chunk.abuf = reinterpret_cast<Uint8*>(samples.data());
+    sound.chunk.alen = static_cast<Uint32>(samples.size_bytes());
+    const int channel = playOnFreeChannel(sound.chunk, repeats);
+    if (channel < 0) return;
+    Mix_UnregisterAllEffects(channel);
     // Losing its channel is the one safe sign that a sound is over. `Mix_Playing` takes no lock, and between two
     // repeats it can deny a sound that the device's thread is still reading.
-    if (channel >= 0) std::erase_if(_sounds, [=](const auto& entry) { return entry.second.channel == channel; });
+    std::erase_if(_sounds, [=](const auto& entry) { return entry.second.channel == channel; });
     sound.channel = channel;
 }
 

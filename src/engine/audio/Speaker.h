@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string_view>
 
 #include <SDL_mixer.h>
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-/// The sound device. Every call returns at once: opening, decoding and starting happen on threads of its own.
+/// The sound device. Every call returns at once: opening, decoding and starting happen on other threads.
 class Speaker {
 public:
     Speaker();
@@ -26,31 +26,29 @@ public:
     void stopAll();
 
 private:
-    using SharedSamples = std::shared_ptr<Samples>;
-
-    /// A sound from its request until it is stopped or its channel goes to another. Until it has a channel, a track's
-    /// samples belong to the decoder.
+    /// A sound from its start until it is stopped or its channel goes to another.
     struct Sound {
-        Playback playback;
-        SharedSamples samples;
         Mix_Chunk chunk{};
+        /// A track is decoded as it plays, on the device's thread.
+        std::optional<OggStream> track;
         int channel = -1;
     };
 
-    // These, and the fields down to `_effects`, belong to the `_control` thread.
+    // These, and the fields down to `_silence`, belong to the `_control` thread.
     void open();
-    void load(std::uint64_t id, std::string_view file);
-    void begin(std::uint64_t id);
+    void startEffect(Sound& sound, std::string_view file, const Playback& playback);
+    void startTrack(Sound& sound, std::string_view file, const Playback& playback);
+    void play(Sound& sound, std::span<float> samples, int repeats);
 
     bool _open = false;
     std::map<std::uint64_t, Sound> _sounds;
-    /// Short clips are decoded once and kept, by their file's address. A track lives only as long as its `Sound`.
-    std::map<const char*, SharedSamples> _effects;
+    /// Short clips are decoded once and kept, by their file's address.
+    std::map<const char*, Samples> _effects;
+    /// What a track's channel plays, over and over, for the decoder to write over.
+    Samples _silence;
 
     Limiter _limiter;
     Worker _control;
-    /// Tracks take long enough to decode that effects must not queue behind them.
-    Worker _trackDecoder;
 };
 
 }  // namespace engine

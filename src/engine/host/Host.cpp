@@ -17,8 +17,6 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr auto REAL_TICK = std::chrono::duration_cast<RealClock::duration>(TICK);
-/// A slow machine skips drawing for up to this many ticks; beyond that, time itself slips.
-constexpr int MOST_TICKS_AT_ONCE = 12;
 /// How many ticks are slept at a time while nothing is on screen.
 constexpr int IDLE_TICKS = 10;
 constexpr int MOUSE = -1;

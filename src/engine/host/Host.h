@@ -12,6 +12,9 @@ namespace engine {
 /// Runs the app in a real window: it feeds the clock with real time, and the stage and `Runtime` with input.
 class Host {
 public:
+    /// A slow machine skips drawing for up to this many ticks; beyond that, time itself slips.
+    static constexpr int MOST_TICKS_AT_ONCE = 12;
+
     /// Opens the window, and gives the stage its screen size and `Random` a fresh seed.
     explicit Host(const Window::Options& options);
 

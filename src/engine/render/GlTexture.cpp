@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// About what a worker decodes in one frame.
-constexpr int TEXELS_PER_BAND = 1 << 20;
+constexpr int TEXELS_PER_BAND = 3 << 18;
 
 }  // namespace
 
