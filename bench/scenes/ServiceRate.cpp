@@ -1,17 +1,20 @@
+#include <future>
+
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <httplib.h>
 
 #include "Figures.h"
 #include "Gauges.h"
 #include "Scenes.h"
-#include "engine/core/Clock.h"
-#include "game/Settings.h"
-#include "game/net/RequestChannel.h"
+#include "game/net/Answer.h"
+#include "game/net/Request.h"
 #include "service/Service.h"
 #include "support/TempDir.h"
 
 namespace bench {
 namespace {
 
+constexpr const char* ACTION_PATH = "/android/rauk/action_v1.100.php";
 constexpr int CLIENTS = 16;
 constexpr int REQUESTS_EACH = 100;
 constexpr int WRITES = CLIENTS * REQUESTS_EACH;
@@ -25,23 +28,35 @@ double bareCommitRate(const std::filesystem::path& file) {
     return WRITES / (wallTime() - start);
 }
 
+/// Returns how many of the purchases went through.
+int buyMeat(const std::string& url, const std::string& custno) {
+    const auto request = game::Request::action("buy_item", custno, {{"buy_type", "item0"}, {"buy_cnt", 1}});
+    const httplib::Params form{{"myObject", request.record.dump()}};
+    httplib::Client client(url);
+    client.set_tcp_nodelay(true);
+    int bought = 0;
+    for (int i = 0; i < REQUESTS_EACH; ++i) {
+        const auto response = client.Post(ACTION_PATH, form);
+        const auto answer = response ? game::Answer::parse(response->body) : std::nullopt;
+        bought += answer && answer->code() == "TRUE";
+    }
+    return bought;
+}
+
 double answerRate(const std::filesystem::path& file) {
     service::Service service({.database = file, .seed = 1});
-    game::Settings::getInstance().setHosts(service.url());
-    std::array<game::RequestChannel, CLIENTS> clients;
     std::array<std::string, CLIENTS> numbers;
     for (int i = 0; i < CLIENTS; ++i) {
         numbers[i] = service.openAccount(fmt::format("device{}", i), "Client");
         service.editAccount(numbers[i], [](service::Account& account) { account.gold = 100'000'000; });
     }
 
-    int bought = 0;
     const double start = wallTime();
-    for (int i = 0; i < WRITES; ++i)
-        clients[i % CLIENTS].send(
-            game::Request::action("buy_item", numbers[i % CLIENTS], {{"buy_type", "item0"}, {"buy_cnt", 1}}),
-            [&](const game::Answer& answer) { bought += answer.code() == "TRUE"; });
-    while (std::ranges::any_of(clients, &game::RequestChannel::busy)) engine::Clock::getInstance().tick();
+    std::vector<std::future<int>> clients;
+    for (const std::string& number : numbers)
+        clients.push_back(std::async(std::launch::async, buyMeat, service.url(), number));
+    int bought = 0;
+    for (auto& client : clients) bought += client.get();
     if (bought != WRITES) throw std::runtime_error(fmt::format("only {} of {} purchases went through", bought, WRITES));
     return WRITES / (wallTime() - start);
 }
@@ -55,7 +70,6 @@ void serviceRate(benchmark::State& state) {
         const double commits = state.counters["commits/s"] = bareCommitRate(folder.path() / "bare.db");
         report("service, 16 clients", target::SERVICE_RATE, answers / commits);
     }
-    engine::destroySingletons();
 }
 
 }  // namespace bench

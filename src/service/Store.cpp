@@ -1,5 +1,6 @@
 #include "service/Store.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -41,22 +42,6 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE clicks (game TEXT NOT NULL, kind TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (game, kind));
 )";
 
-/// A prepared statement that is run with its parameters, any number of times.
-class Query : public SQLite::Statement {
-public:
-    using Statement::Statement;
-
-    template <typename... Values>
-    Query& with(const Values&... values) {
-        reset();
-        SQLite::bind(*this, values...);
-        return *this;
-    }
-
-    int integer(int column) const { return getColumn(column).getInt(); }
-    std::string text(int column) const { return getColumn(column).getString(); }
-};
-
 /// The file holds every player's credential, so it starts out readable by its owner alone.
 void createPrivately(const std::filesystem::path& file) {
     if (file == ":memory:") return;
@@ -93,11 +78,43 @@ void prepareSchema(SQLite::Database& db) {
 
 }  // namespace
 
+/// The open database, which prepares each statement only once.
+class Store::Connection : public SQLite::Database {
+public:
+    /// A prepared statement that is run with its parameters, any number of times.
+    class Query : public SQLite::Statement {
+    public:
+        using Statement::Statement;
+
+        template <typename... Values>
+        Query& with(const Values&... values) {
+            reset();
+            SQLite::bind(*this, values...);
+            return *this;
+        }
+
+        int integer(int column) const { return getColumn(column).getInt(); }
+        std::string text(int column) const { return getColumn(column).getString(); }
+    };
+
+    using Database::Database;
+
+    /// `sql` is a literal.
+    Query& query(const char* sql) { return _queries.try_emplace(sql, *this, sql).first->second; }
+    /// A statement that has stopped at a row would keep its view of the file.
+    void endReads() {
+        for (auto& [sql, query] : _queries) query.tryReset();
+    }
+
+private:
+    std::map<const char*, Query> _queries;
+};
+
 Store::Store(const std::filesystem::path& file) {
     createPrivately(file);
     try {
-        _db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 BUSY_TIMEOUT_MS);
+        _db =
+            std::make_unique<Connection>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
         examine(*_db);
         prepareSchema(*_db);
     } catch (const std::exception& error) {
@@ -112,16 +129,19 @@ Store::Transaction::Transaction(Store& store) : _lock(store._mutex), _db(*store.
 }
 
 Store::Transaction::~Transaction() {
+    _db.endReads();
     if (!_committed) _db.tryExec("ROLLBACK");
 }
 
 void Store::Transaction::commit() {
+    _db.endReads();
     _db.exec("COMMIT");
     _committed = true;
 }
 
 std::optional<Account> Store::Transaction::load(const std::string& custno) {
-    Query row(_db, "SELECT device_id, adid, nick, tutorial, chests, last_checkpoint FROM accounts WHERE custno = ?");
+    auto& row =
+        _db.query("SELECT device_id, adid, nick, tutorial, chests, last_checkpoint FROM accounts WHERE custno = ?");
     if (!row.with(custno).executeStep()) return std::nullopt;
 
     Account account;
@@ -132,20 +152,20 @@ std::optional<Account> Store::Transaction::load(const std::string& custno) {
     account.chests = rules::splitChests(row.text(4));
     account.lastCheckpoint = row.text(5);
 
-    Query counter(_db, "SELECT value FROM counters WHERE custno = ? AND name = ?");
+    auto& counter = _db.query("SELECT value FROM counters WHERE custno = ? AND name = ?");
     forEachCounter(account, [&](const std::string& name, int& value) {
         if (counter.with(custno, name).executeStep()) value = counter.integer(0);
     });
 
-    Query item(_db,
-               "SELECT idx, code, att, def, sta, spd, ctd, ctp, atp, exp FROM items WHERE custno = ? ORDER BY idx");
+    auto& item =
+        _db.query("SELECT idx, code, att, def, sta, spd, ctd, ctp, atp, exp FROM items WHERE custno = ? ORDER BY idx");
     for (item.with(custno); item.executeStep();) {
         const rules::EqpStats stats{item.integer(2), item.integer(3), item.integer(4), item.integer(5),
                                     item.integer(6), item.integer(7), item.integer(8)};
         account.items.push_back({item.integer(0), rules::EqpCode::parse(item.text(1)).value(), stats, item.integer(9)});
     }
 
-    Query quest(_db, "SELECT quest_group, quest, state FROM quests WHERE custno = ?");
+    auto& quest = _db.query("SELECT quest_group, quest, state FROM quests WHERE custno = ?");
     for (quest.with(custno); quest.executeStep();) {
         account.quests[{static_cast<rules::QuestGroup>(quest.integer(0)), quest.integer(1)}] =
             static_cast<rules::QuestState>(quest.integer(2));
@@ -154,42 +174,55 @@ std::optional<Account> Store::Transaction::load(const std::string& custno) {
 }
 
 std::optional<std::string> Store::Transaction::findNumber(const Device& device) {
-    Query query(_db, R"(SELECT custno FROM accounts WHERE (?1 != '' AND device_id = ?1) OR (?2 != '' AND adid = ?2)
+    auto& query =
+        _db.query(R"(SELECT custno FROM accounts WHERE (?1 != '' AND device_id = ?1) OR (?2 != '' AND adid = ?2)
                         ORDER BY device_id = ?1 DESC LIMIT 1)");
     if (!query.with(device.deviceId, device.adId).executeStep()) return std::nullopt;
     return query.text(0);
 }
 
-// An account is a few hundred small rows at most, so it is simply written whole.
+// Every row is offered, but one that has not changed dirties no page, and so costs the commit nothing.
 void Store::Transaction::save(const Account& account) {
     const std::string& custno = account.custno;
-    remove(custno);
-    Query(_db, "INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?)")
+    _db.query(R"(INSERT INTO accounts VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT DO UPDATE
+                  SET (device_id, adid, nick, tutorial, chests, last_checkpoint) = (?2, ?3, ?4, ?5, ?6, ?7)
+                  WHERE (device_id, adid, nick, tutorial, chests, last_checkpoint) != (?2, ?3, ?4, ?5, ?6, ?7))")
         .with(custno, account.device.deviceId, account.device.adId, account.nick, static_cast<int>(account.tutorial),
               rules::joinChests(account.chests), account.lastCheckpoint)
         .exec();
 
-    Query counter(_db, "INSERT INTO counters VALUES (?, ?, ?)");
+    auto& counter =
+        _db.query("INSERT INTO counters VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 WHERE value != ?3");
     forEachCounter(account, [&](const std::string& name, int value) { counter.with(custno, name, value).exec(); });
 
-    Query row(_db, "INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    auto& row =
+        _db.query(R"(INSERT INTO items VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO UPDATE
+                      SET (code, att, def, sta, spd, ctd, ctp, atp, exp) = (?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11))");
+    std::string kept = " ";
     for (const Item& item : account.items) {
         const auto& [att, def, sta, spd, ctd, ctp, atp] = item.stats;
         row.with(custno, item.idx, item.code.text(), att, def, sta, spd, ctd, ctp, atp, item.exp).exec();
+        kept += fmt::format("{} ", item.idx);
     }
+    _db.query("DELETE FROM items WHERE custno = ? AND NOT instr(?, ' ' || idx || ' ')").with(custno, kept).exec();
 
-    Query quest(_db, "INSERT INTO quests VALUES (?, ?, ?, ?)");
+    auto& quest = _db.query("INSERT INTO quests VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET state = ?4");
+    kept = " ";
     for (const auto& [id, state] : account.quests) {
         quest.with(custno, static_cast<int>(id.first), id.second, static_cast<int>(state)).exec();
+        kept += fmt::format("{}/{} ", static_cast<int>(id.first), id.second);
     }
+    _db.query("DELETE FROM quests WHERE custno = ? AND NOT instr(?, ' ' || quest_group || '/' || quest || ' ')")
+        .with(custno, kept)
+        .exec();
 }
 
 void Store::Transaction::remove(const std::string& custno) {
-    Query(_db, "DELETE FROM accounts WHERE custno = ?").with(custno).exec();
+    _db.query("DELETE FROM accounts WHERE custno = ?").with(custno).exec();
 }
 
 void Store::Transaction::countClick(const std::string& game, const std::string& kind) {
-    Query(_db, "INSERT INTO clicks VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1")
+    _db.query("INSERT INTO clicks VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1")
         .with(game, kind)
         .exec();
 }

@@ -9,14 +9,12 @@
 
 #include "service/Account.h"
 
-namespace SQLite {
-class Database;
-}
-
 namespace service {
 
 /// The accounts and the click counts, in one SQLite file. Every failure is an exception.
 class Store {
+    class Connection;
+
 public:
     /// Creates the file when it is missing, and refuses, untouched, one that is damaged or of another schema.
     explicit Store(const std::filesystem::path& file);
@@ -38,13 +36,13 @@ public:
 
     private:
         std::lock_guard<std::mutex> _lock;
-        SQLite::Database& _db;
+        Connection& _db;
         bool _committed = false;
     };
 
 private:
     std::mutex _mutex;
-    std::unique_ptr<SQLite::Database> _db;
+    std::unique_ptr<Connection> _db;
 };
 
 }  // namespace service
