@@ -28,7 +28,7 @@ bool printFigures() {
         const bool atLeast = goal.kind == target::AtLeast, bound = goal.kind == target::Bound;
         const bool met = atLeast ? value >= goal.limit : value <= goal.limit;
         boundsHold &= met || !bound;
-        fmt::print("{:<20}{:<38}{:>10.3g} {:<3} {} {:<5} {}\n", scene, goal.what, value, goal.unit,
+        fmt::print("{:<20}{:<38}{:>10.3f} {:<3} {} {:<5} {}\n", scene, goal.what, value, goal.unit,
                    atLeast ? ">=" : "<=", goal.limit,
                    met     ? "ok"
                    : bound ? "FAILED"

@@ -76,7 +76,7 @@ void journey(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         Viewer viewer(launchedWithSound(), Viewer::Pace::Real);
         const auto reportChange = [](const char* scene, Viewer& changed) {
-            report(scene, target::SCREEN_CHANGE, changed.takeRecord().lateness);
+            report(scene, target::SCREEN_CHANGE, std::max(changed.takeRecord().lateness, 0.0));
         };
         const auto reportPlay = [](const char* scene, Viewer& played) {
             report(scene, target::LONGEST_TICK, played.takeRecord().longestTick * MS_PER_SECOND);
