@@ -98,16 +98,17 @@ Json Actions::act(const Json& record) {
         const auto action = std::ranges::find(ACTIONS, flag, &Action::flag);
         if (action == ACTIONS.end()) throw MALFORMED;
 
-        Store::Transaction transaction(_store);
-        std::optional<Account> account = transaction.load(request.textOrEmpty("custno"));
-        if (!account) throw action->toStranger;
-        totalsBefore = totalsOf(*account);
+        Json result;
+        _store.transact([&](Store::Transaction& transaction) {
+            std::optional<Account> account = transaction.load(request.textOrEmpty("custno"));
+            if (!account) throw action->toStranger;
+            totalsBefore = totalsOf(*account);
 
-        Json result = action->run({*account, request, _dice, _config, _clock()});
-        result.update(totalsOf(*account));
-        if (action->effect == Effect::Writes) transaction.save(*account);
-        if (action->effect == Effect::Deletes) transaction.remove(account->custno);
-        transaction.commit();
+            result = action->run({*account, request, _dice, _config, _clock()});
+            result.update(totalsOf(*account));
+            if (action->effect == Effect::Writes) transaction.save(*account);
+            if (action->effect == Effect::Deletes) transaction.remove(account->custno);
+        });
         return success(flag, std::move(result));
     } catch (const Refusal& refusal) {
         return refused(flag, refusal, std::move(totalsBefore));
@@ -127,40 +128,43 @@ Json Actions::signUp(const Json& record) {
 }
 
 Json Actions::lookUpDevice(const Device& device) {
-    Store::Transaction transaction(_store);
-    const std::optional<std::string> custno = transaction.findNumber(device);
-    return {{"custno", custno.value_or("none")}, {"nick", custno ? transaction.load(*custno).value().nick : ""}};
+    Json result;
+    _store.transact([&](Store::Transaction& transaction) {
+        const std::optional<std::string> custno = transaction.findNumber(device);
+        result = {{"custno", custno.value_or("none")}, {"nick", custno ? transaction.load(*custno).value().nick : ""}};
+    });
+    return result;
 }
 
 std::string Actions::openAccount(const Device& device, const std::string& nick) {
-    Store::Transaction transaction(_store);
-    if (const std::optional<std::string> existing = transaction.findNumber(device)) return *existing;
+    std::optional<std::string> custno;
+    _store.transact([&](Store::Transaction& transaction) {
+        custno = transaction.findNumber(device);
+        if (custno) return;
 
-    Account account;
-    account.custno = newAccountNumber();
-    account.device = device;
-    account.nick = nick;
-    giveStartingKit(account, _dice);
-    transaction.save(account);
-    transaction.commit();
-    return account.custno;
+        Account account;
+        custno = account.custno = newAccountNumber();
+        account.device = device;
+        account.nick = nick;
+        giveStartingKit(account, _dice);
+        transaction.save(account);
+    });
+    return *custno;
 }
 
 void Actions::edit(const std::string& custno, const std::function<void(Account&, Dice&)>& change) {
-    Store::Transaction transaction(_store);
-    std::optional<Account> account = transaction.load(custno);
-    if (!account) throw std::out_of_range("no such account");
-    change(*account, _dice);
-    transaction.save(*account);
-    transaction.commit();
+    _store.transact([&](Store::Transaction& transaction) {
+        std::optional<Account> account = transaction.load(custno);
+        if (!account) throw std::out_of_range("no such account");
+        change(*account, _dice);
+        transaction.save(*account);
+    });
 }
 
 bool Actions::countClick(const std::string& game, const std::string& kind) {
     const bool advertised = std::ranges::count(_config.houseAds, game, &HouseAd::code) > 0;
     if (!advertised || std::ranges::count(CLICK_KINDS, kind) == 0) return false;
-    Store::Transaction transaction(_store);
-    transaction.countClick(game, kind);
-    transaction.commit();
+    _store.transact([&](Store::Transaction& transaction) { transaction.countClick(game, kind); });
     return true;
 }
 

@@ -33,7 +33,7 @@ private:
     Store& _store;
     const Config& _config;
     Clock _clock;
-    Dice _dice;  ///< Rolled only inside a transaction, whose lock guards it.
+    Dice _dice;  ///< Rolled only inside a transaction, and those run one at a time.
 };
 
 }  // namespace service

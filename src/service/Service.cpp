@@ -15,6 +15,7 @@
 namespace service {
 namespace {
 
+/// Also the most actions that can share a commit.
 constexpr std::size_t WORKER_THREADS = 8;
 
 std::int64_t systemSeconds() {
@@ -99,11 +100,15 @@ std::string Service::openAccount(const std::string& deviceId, const std::string&
 }
 
 std::optional<std::string> Service::accountOfDevice(const std::string& deviceId) {
-    return Store::Transaction(_parts->store).findNumber({.deviceId = deviceId, .adId = ""});
+    std::optional<std::string> custno;
+    _parts->store.transact(
+        [&](Store::Transaction& transaction) { custno = transaction.findNumber({.deviceId = deviceId, .adId = ""}); });
+    return custno;
 }
 
 Account Service::account(const std::string& custno) {
-    std::optional<Account> account = Store::Transaction(_parts->store).load(custno);
+    std::optional<Account> account;
+    _parts->store.transact([&](Store::Transaction& transaction) { account = transaction.load(custno); });
     if (!account) throw std::out_of_range("no such account");
     return *account;
 }

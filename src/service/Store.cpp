@@ -1,7 +1,9 @@
 #include "service/Store.h"
 
+#include <exception>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
@@ -68,7 +70,8 @@ void examine(SQLite::Database& db) {
 }
 
 void prepareSchema(SQLite::Database& db) {
-    db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    db.exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
     if (db.execAndGet("PRAGMA user_version").getInt() == SCHEMA_VERSION) return;
     db.exec(SCHEMA);
@@ -106,6 +109,13 @@ public:
         for (auto& [sql, query] : _queries) query.tryReset();
     }
 
+    std::map<std::string, int> countersOf(const std::string& custno) {
+        std::map<std::string, int> counters;
+        auto& row = query("SELECT name, value FROM counters WHERE custno = ? ORDER BY name");
+        for (row.with(custno); row.executeStep();) counters.emplace_hint(counters.end(), row.text(0), row.integer(1));
+        return counters;
+    }
+
 private:
     std::map<const char*, Query> _queries;
 };
@@ -124,19 +134,57 @@ Store::Store(const std::filesystem::path& file) {
 
 Store::~Store() = default;
 
-Store::Transaction::Transaction(Store& store) : _lock(store._mutex), _db(*store._db) {
-    _db.exec("BEGIN IMMEDIATE");
+struct Store::Job {
+    const std::function<void(Transaction&)>& work;
+    std::exception_ptr failure = nullptr;
+    bool done = false;
+};
+
+// Whoever finds the store idle runs every job that has gathered, its own among them.
+void Store::transact(const std::function<void(Transaction&)>& work) {
+    Job job{work};
+    std::unique_lock lock(_mutex);
+    _waiting.push_back(&job);
+    _commitEnded.wait(lock, [&] { return job.done || !_committing; });
+    if (!job.done) {
+        const std::vector<Job*> jobs = std::exchange(_waiting, {});
+        _committing = true;
+        lock.unlock();
+        commitTogether(jobs);
+        lock.lock();
+        for (Job* each : jobs) each->done = true;
+        _committing = false;
+        lock.unlock();
+        _commitEnded.notify_all();
+    }
+    if (job.failure) std::rethrow_exception(job.failure);
 }
 
-Store::Transaction::~Transaction() {
-    _db.endReads();
-    if (!_committed) _db.tryExec("ROLLBACK");
-}
-
-void Store::Transaction::commit() {
-    _db.endReads();
-    _db.exec("COMMIT");
-    _committed = true;
+void Store::commitTogether(const std::vector<Job*>& jobs) noexcept {
+    const auto run = [this](const char* sql) { _db->query(sql).with().exec(); };
+    try {
+        run("BEGIN IMMEDIATE");
+        for (Job* job : jobs) {
+            run("SAVEPOINT job");
+            try {
+                Transaction transaction(*_db);
+                job->work(transaction);
+            } catch (...) {
+                // Some storage failures roll back the whole transaction.
+                if (sqlite3_get_autocommit(_db->getHandle()) != 0) throw;
+                job->failure = std::current_exception();
+            }
+            _db->endReads();
+            if (job->failure) run("ROLLBACK TO job");
+            run("RELEASE job");
+        }
+        run("COMMIT");
+    } catch (...) {
+        // Even a job that only read or refused may have seen changes that are now lost.
+        for (Job* job : jobs) job->failure = std::current_exception();
+        _db->endReads();
+        _db->tryExec("ROLLBACK");
+    }
 }
 
 std::optional<Account> Store::Transaction::load(const std::string& custno) {
@@ -152,9 +200,9 @@ std::optional<Account> Store::Transaction::load(const std::string& custno) {
     account.chests = rules::splitChests(row.text(4));
     account.lastCheckpoint = row.text(5);
 
-    auto& counter = _db.query("SELECT value FROM counters WHERE custno = ? AND name = ?");
+    const auto stored = _db.countersOf(custno);
     forEachCounter(account, [&](const std::string& name, int& value) {
-        if (counter.with(custno, name).executeStep()) value = counter.integer(0);
+        if (const auto found = stored.find(name); found != stored.end()) value = found->second;
     });
 
     auto& item =
@@ -181,7 +229,7 @@ std::optional<std::string> Store::Transaction::findNumber(const Device& device) 
     return query.text(0);
 }
 
-// Every row is offered, but one that has not changed dirties no page, and so costs the commit nothing.
+// A row that is offered unchanged dirties no page, and so costs the commit nothing.
 void Store::Transaction::save(const Account& account) {
     const std::string& custno = account.custno;
     _db.query(R"(INSERT INTO accounts VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT DO UPDATE
@@ -191,9 +239,12 @@ void Store::Transaction::save(const Account& account) {
               rules::joinChests(account.chests), account.lastCheckpoint)
         .exec();
 
-    auto& counter =
-        _db.query("INSERT INTO counters VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 WHERE value != ?3");
-    forEachCounter(account, [&](const std::string& name, int value) { counter.with(custno, name, value).exec(); });
+    const auto stored = _db.countersOf(custno);
+    auto& counter = _db.query("INSERT INTO counters VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3");
+    forEachCounter(account, [&](const std::string& name, int value) {
+        const auto found = stored.find(name);
+        if (found == stored.end() || found->second != value) counter.with(custno, name, value).exec();
+    });
 
     auto& row =
         _db.query(R"(INSERT INTO items VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO UPDATE

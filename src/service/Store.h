@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "service/Account.h"
 
@@ -20,11 +22,10 @@ public:
     explicit Store(const std::filesystem::path& file);
     ~Store();
 
-    /// Sole access to the store. Nothing is kept without `commit`, which returns once the disk has it.
+    /// Sole access to the store, for the length of one `transact`.
     class Transaction {
     public:
-        explicit Transaction(Store& store);
-        ~Transaction();
+        explicit Transaction(Connection& db) : _db(db) {}
 
         std::optional<Account> load(const std::string& custno);
         /// The device id counts first, then the advertising id; an empty one matches nothing.
@@ -32,17 +33,25 @@ public:
         void save(const Account& account);
         void remove(const std::string& custno);
         void countClick(const std::string& game, const std::string& kind);
-        void commit();
 
     private:
-        std::lock_guard<std::mutex> _lock;
         Connection& _db;
-        bool _committed = false;
     };
 
+    /// Keeps all that `work` does, or nothing if it throws, and returns once the disk has it. Callers that are waiting
+    /// at the same time share one commit, so `work` may run on the thread of another of them.
+    void transact(const std::function<void(Transaction&)>& work);
+
 private:
+    struct Job;
+
+    void commitTogether(const std::vector<Job*>& jobs) noexcept;
+
+    std::unique_ptr<Connection> _db;  ///< Used only by the caller that set `_committing`.
     std::mutex _mutex;
-    std::unique_ptr<Connection> _db;
+    std::condition_variable _commitEnded;
+    std::vector<Job*> _waiting;
+    bool _committing = false;
 };
 
 }  // namespace service

@@ -54,6 +54,32 @@ TEST_F(Hosting, AStorageFailureIsATransportFailureAndChangesNothing) {
     EXPECT_TRUE(act("attend").ok());
 }
 
+TEST_F(Hosting, OfActionsThatShareACommitExactlyTheAnsweredOnesAreKept) {
+    restart({.database = file});
+    setFunds(1'000'000, 0, 0);
+    const std::string unlucky = server->openAccount("other", "Other");
+    server->editAccount(unlucky, [](Account& a) { a.gold = 1'000'000; });
+    const Account unluckyBefore = server->account(unlucky);
+
+    // The first ends one statement, the second the whole transaction.
+    for (const std::string failure : {"ABORT", "ROLLBACK"}) {
+        openFile().exec("DROP TRIGGER IF EXISTS full; CREATE TRIGGER full BEFORE INSERT ON items WHEN new.custno = '" +
+                        unlucky + "' BEGIN SELECT RAISE(" + failure + ", 'disk full'); END");
+        const int meatBefore = account().meat;
+        int answered = 0;
+        std::array<game::RequestChannel, 48> channels;
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            const std::string& buyer = i % 4 == 3 ? unlucky : custno;
+            channels[i].send(Request::action("buy_item", buyer, {{"buy_type", "item0"}, {"buy_cnt", 1}}),
+                             [&](const Answer& answer) { answered += answer.ok(); });
+        }
+        runUntilQuiet();
+        EXPECT_EQ(account().meat, meatBefore + answered) << failure;
+        EXPECT_TRUE(server->account(unlucky) == unluckyBefore) << failure;
+        EXPECT_TRUE(answered == 36 || failure == "ROLLBACK") << answered;
+    }
+}
+
 TEST_F(Hosting, WhatCannotBeUsedIsNamedAtTheStart) {
     const auto expectFault = [](const std::function<void()>& start, const char* words) {
         EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr(words)));
