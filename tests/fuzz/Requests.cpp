@@ -35,12 +35,14 @@ public:
 private:
     void restore() {
         if (stored() == _start) return;
-        Store::Transaction transaction(_store);
-        transaction.save(_start);
-        transaction.commit();
+        _store.transact([&](Store::Transaction& transaction) { transaction.save(_start); });
     }
 
-    std::optional<Account> stored() { return Store::Transaction(_store).load(ME); }
+    std::optional<Account> stored() {
+        std::optional<Account> account;
+        _store.transact([&](Store::Transaction& transaction) { account = transaction.load(ME); });
+        return account;
+    }
 
     void ask(Actions& actions, const json& request) {
         answerVersionCheck(request, _config, "");
