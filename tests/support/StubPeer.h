@@ -13,7 +13,7 @@ namespace test {
 class StubPeer {
 public:
     explicit StubPeer(const httplib::Server::Handler& handler,
- std::string game::Settings::*host = &game::Settings::actionHost) {
+                      std::string game::Settings::*host = &game::Settings::actionHost) {
         _server.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
         game::Settings::getInstance().*host =
             "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));

@@ -27,8 +27,9 @@ struct TNKANEEvent {
 
     /// The status code of each type.
     static constexpr std::array<std::string_view, 12> CODES{
-        "tnkFailNoAd",   "tnkFailNoImage", "tnkFailTimeout",    "tnkFailCanceled", "tnkFailSystem",    "tnkOnClose",
-        "tnkFullOnLoad", "tnkVideoOnLoad", "tnkVideoCompleted", "tnkVideoOnClose", "unityAdsComplete", "unityAdsSkipped",
+        "tnkFailNoAd",       "tnkFailNoImage",  "tnkFailTimeout",   "tnkFailCanceled",
+        "tnkFailSystem",     "tnkOnClose",      "tnkFullOnLoad",    "tnkVideoOnLoad",
+        "tnkVideoCompleted", "tnkVideoOnClose", "unityAdsComplete", "unityAdsSkipped",
     };
 
     Type type;

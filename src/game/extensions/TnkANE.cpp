@@ -4,7 +4,8 @@ namespace game {
 
 TnkANE::TnkANE() : NativeExtension("com.vux.TnkANE") {
     if (context())
-        context()->onStatus.connect(_scope, [this](std::string_view code, const auto& level) { dispatch(code, level); });
+        context()->onStatus.connect(_scope,
+                                    [this](std::string_view code, const auto& level) { dispatch(code, level); });
 }
 
 void TnkANE::dispatch(std::string_view code, const engine::ExtensionContext::Level& level) const {

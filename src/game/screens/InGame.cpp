@@ -40,22 +40,14 @@ void onMenuChoice(InGame& lobby, Game& game, LobbyMenus::Choice choice) {
     using enum LobbyMenus::Choice;
     using enum LobbyInterface;
     switch (choice) {
-        case Research:
-            return lobby.setInterface(INTER_DEV);
-        case Equipment:
-            return lobby.setInterface(INTER_EQP);
-        case Shop:
-            return lobby.setInterface(INTER_SHOP);
-        case Free:
-            return lobby.setInterface(INTER_SHOP, ShopTab::SELECT_FREE);
-        case Special:
-            return lobby.setInterface(INTER_SHOP, ShopTab::SELECT_DRAW_E);
-        case Quest:
-            return game.showCustomPopup<PopQuest>();
-        case Start:
-            return lobby.actStart();
-        case Ads:
-            AdMgr::getInstance().showTriggerAds();
+        case Research: return lobby.setInterface(INTER_DEV);
+        case Equipment: return lobby.setInterface(INTER_EQP);
+        case Shop: return lobby.setInterface(INTER_SHOP);
+        case Free: return lobby.setInterface(INTER_SHOP, ShopTab::SELECT_FREE);
+        case Special: return lobby.setInterface(INTER_SHOP, ShopTab::SELECT_DRAW_E);
+        case Quest: return game.showCustomPopup<PopQuest>();
+        case Start: return lobby.actStart();
+        case Ads: AdMgr::getInstance().showTriggerAds();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/objects/ani/CharAni.h"
 
-
 namespace game {
 
 CharAni::CharAni(AniMgr::Skeleton skeleton, Pilot pilot)

@@ -41,9 +41,7 @@ void RaukAni::destroy() {
 
 void RaukAni::ani(AniMgr::State state) {
     switch (state) {
-        case ANI_DEFAULT:
-            play("rauk_idle_01", true);
-            break;
+        case ANI_DEFAULT: play("rauk_idle_01", true); break;
         case ANI_WALK:
             if (_nowAni != ANI_WALK) play("rauk_walk_01", true);
             break;
@@ -56,8 +54,7 @@ void RaukAni::ani(AniMgr::State state) {
             // A passing pose, not a state.
             play(ENTRANCE_POSE, false);
             return;
-        default:
-            return;
+        default: return;
     }
     _nowAni = state;
 }

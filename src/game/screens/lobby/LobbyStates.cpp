@@ -2,12 +2,12 @@
 
 #include "game/Game.h"
 #include "game/manager/SoundMgr.h"
+#include "game/objects/InterBg.h"
 #include "game/objects/ani/RaukAni.h"
 #include "game/screens/InGame.h"
 #include "game/screens/lobby/Hangar.h"
 #include "game/screens/lobby/LobbyMenus.h"
 #include "game/screens/lobby/LobbyView.h"
-#include "game/objects/InterBg.h"
 #include "game/ui/equipment/GameEqpInter.h"
 #include "game/ui/lobby/TopStatusSp.h"
 #include "game/ui/shop/GameDevInter.h"

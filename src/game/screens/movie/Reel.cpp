@@ -13,9 +13,11 @@ constexpr std::string_view SHOTS[] = {"Planet", "Forest", "Beach", "Gasp",   "St
 }  // namespace
 
 Reel::Reel() {
-    const TextureAtlas sets(engine::Texture::fromBaked(Assets::create("MovieAtlasTexture")), Assets::create("MovieAtlas"));
+    const TextureAtlas sets(engine::Texture::fromBaked(Assets::create("MovieAtlasTexture")),
+                            Assets::create("MovieAtlas"));
     Shot::Families families;
-    for (const std::string_view name : SHOTS) _shots.push_back(add<Shot>(fmt::format("Movie{}Json", name), sets, families));
+    for (const std::string_view name : SHOTS)
+        _shots.push_back(add<Shot>(fmt::format("Movie{}Json", name), sets, families));
     for (const auto& shot : _shots) shot->setVisible(false);
 }
 

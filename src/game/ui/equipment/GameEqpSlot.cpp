@@ -21,15 +21,15 @@ struct CellLayout {
 
 constexpr CellLayout ARMOUR_CELL{"eqpSlotA", {2, 2}, {-44, -24}, {}};
 constexpr CellLayout WEAPON_CELL{"weaSlotA",
-                        {0, 0},
-                        {-69, -24},
-                        {.grade{-75, -50},
-                         .levelLabel{22, -47},
-                         .level{45, -43},
-                         .statLabel{-50, 18},
-                         .stat{10, 21},
-                         .statDigits = 4,
-                         .percentMark{45, 22}}};
+                                 {0, 0},
+                                 {-69, -24},
+                                 {.grade{-75, -50},
+                                  .levelLabel{22, -47},
+                                  .level{45, -43},
+                                  .statLabel{-50, 18},
+                                  .stat{10, 21},
+                                  .statDigits = 4,
+                                  .percentMark{45, 22}}};
 constexpr Point KIND_MARK_AT{-70, 22};
 
 }  // namespace
