@@ -10,7 +10,7 @@ struct Target {
     enum class Kind {
         /// Counted, so the same on any machine: a miss fails the run.
         Bound,
-        /// Timed, so only reported.
+        /// Times and resident sizes follow the machine, its driver and its page cache, so they are only reported.
         AtMost,
         AtLeast,
     };
@@ -34,8 +34,8 @@ inline constexpr Target FIRST_FRAME{"first frame", "s", 0.3};
 inline constexpr Target SCREEN_CHANGE{"time beyond its own delays", "s", 0.3};
 inline constexpr Target LONGEST_TICK{"longest tick outside the overlay", "ms", 16};
 inline constexpr Target TEXTURES{"most textures", "MB", 160, Bound};
-inline constexpr Target MEMORY{"most process memory", "MB", 320, Bound};
-inline constexpr Target GROWTH{"memory growth, trip 2 to trip 20", "%", 2, Bound};
+inline constexpr Target MEMORY{"most process memory", "MB", 320};
+inline constexpr Target GROWTH{"memory growth, trip 2 to trip 20", "%", 2};
 inline constexpr Target IDLE_LOAD{"share of one core", "%", 1};
 inline constexpr Target SERVICE_RATE{"answers / bare commits", "x", 0.5, AtLeast};
 

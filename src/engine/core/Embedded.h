@@ -27,4 +27,7 @@ public:
 /// The bytes of a linked file; throws `MissingAsset`.
 std::string_view embedded(std::string_view name);
 
+/// Gives back the memory that reading the linked files has taken. What is read again is mapped in again, unnoticed.
+void releaseEmbeddedPages();
+
 }  // namespace engine

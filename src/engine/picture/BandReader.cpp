@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include <png.h>
-#include <sys/mman.h>
-#include <unistd.h>
+
+#include "engine/core/Embedded.h"
 
 namespace engine {
 namespace {
@@ -13,13 +13,6 @@ void takeBytes(png_structp png, png_bytep into, std::size_t count) {
     auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
     if (count > unread.size()) png_error(png, "cut short");
     unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), count));
-}
-
-/// Lets the system take the pages back. They are read in again if they are ever needed.
-void pageOut(std::string_view bytes) {
-    const auto page = static_cast<std::uintptr_t>(getpagesize());
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    madvise(reinterpret_cast<void*>(start / page * page), bytes.size(), MADV_PAGEOUT);
 }
 
 }  // namespace
@@ -54,9 +47,8 @@ bool BandReader::readRows(Picture& band) {
 }
 
 void BandReader::read(Picture& band) {
-    const std::string_view before = _unread;
     if (!readRows(band)) throw std::runtime_error("a baked picture is damaged");
-    pageOut(before.substr(0, before.size() - _unread.size()));
+    releaseEmbeddedPages();
 }
 
 }  // namespace engine
