@@ -10,7 +10,7 @@ find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer vorbisfile)
-pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 libunibreak)
 pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET stb libpng)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

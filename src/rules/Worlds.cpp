@@ -15,6 +15,8 @@ constexpr std::array<std::array<int, 6>, WORLDS.size()> KINDS_BY_ROLE{{
     {MON_DOG, MON_CIRCLE, BOSS_MECHASPIDER, BOSS_MANTIS, BOSS_GOLEM, BOSS_DEVIL},
 }};
 
+constexpr std::array SHOOTING_BOSSES{BOSS_BASILISK, BOSS_COW, BOSS_GOLEM, BOSS_DEVIL};
+
 }  // namespace
 
 World worldOf(int stage0) {
@@ -23,6 +25,10 @@ World worldOf(int stage0) {
 
 int placeOf(int stage0) {
     return std::max(stage0, 0) % STAGES_PER_WORLD + 1;
+}
+
+bool shoots(const RosterRow& row) {
+    return row.role == Role::R || (isBoss(row.role) && std::ranges::count(SHOOTING_BOSSES, row.kind) > 0);
 }
 
 Roster rosterOf(World world) {

@@ -29,6 +29,9 @@ struct RosterRow {
     bool operator==(const RosterRow&) const = default;
 };
 
+/// Whether that monster has a shot.
+bool shoots(const RosterRow& row);
+
 /// One row for each role, in the order of `Role`.
 using Roster = std::array<RosterRow, 6>;
 Roster rosterOf(World world);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "InkStrips.h"
 #include "Value.h"
 
 namespace bake {
@@ -131,6 +132,11 @@ void describe(Node region, const Drawing& drawing, const Sprite& sprite, const P
                                                       {"frameHeight", sprite.frame.y}};
     for (const auto& [key, number] : numbers) region.append_attribute(key) = Value(number).text().c_str();
     if (sprite.opaque) region.append_attribute("opaque") = 1;
+    for (const auto& [x, y, width, height] : inkStrips(sprite.bitmap)) {
+        Node strip = region.append_child("Strip");
+        for (const auto& [key, number] : {std::pair{"x", x}, {"y", y}, {"width", width}, {"height", height}})
+            strip.append_attribute(key) = number;
+    }
     if (!drawing.language) return;
     region.append_attribute("language") = *drawing.language;
     region.append_attribute("korean") = drawing.korean.c_str();

@@ -5,7 +5,7 @@
 namespace bake {
 
 /// Raise this whenever the same sprites would be packed or described in another way.
-constexpr int PAGE_FORMAT = 2;
+constexpr int PAGE_FORMAT = 5;
 
 /// An atlas: its one picture, and the XML that says where each region lies in it.
 struct Page {

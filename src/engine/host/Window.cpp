@@ -46,6 +46,8 @@ Size measure(SDL_Window* window, void (*get)(SDL_Window*, int*, int*)) {
 Window::Video::Video() {
     // Textures and music then go back to the system when freed; left alone, the allocator keeps them as holes.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    // Nor does each worker thread keep a heap of its own, with its own holes.
+    mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -7,13 +7,21 @@ namespace {
 
 /// A software rasteriser samples every texture of a batch at every pixel, so a batch mixes textures only while the
 /// samples that it wastes are fewer than this share of the screen.
-constexpr double WASTED_SAMPLES_SHARE = 0.1;
+constexpr double WASTED_SAMPLES_SHARE = 0.07;
 /// Drawing without blending is worth a batch of its own from this share of the screen.
-constexpr double UNBLENDED_SHARE = 0.25;
+constexpr double UNBLENDED_SHARE = 0.1;
 
 int slotOf(const DrawList::Batch& batch, const Texture* texture) {
     const auto begin = batch.textures.begin();
     return static_cast<int>(std::find(begin, begin + batch.textureCount, texture) - begin);
+}
+
+Rect partOf(const Rect& whole, const Rect& shares) {
+    return Matrix{.a = whole.width, .d = whole.height, .tx = whole.x, .ty = whole.y}.apply(shares);
+}
+
+bool isUpright(const Matrix& matrix) {
+    return matrix.b == 0 && matrix.c == 0;
 }
 
 }  // namespace
@@ -25,7 +33,11 @@ void DrawList::reset(Size viewport) {
 }
 
 void DrawList::add(const DrawState& state, const Region& region) {
-    add(state, region.trim, region.texture.get(), region.uv, region.opaque);
+    // Turned strips could show cracks between them, and an opaque blend draws the empty parts too.
+    if (!region.strips || !isUpright(state.matrix) || state.blend == BlendMode::Opaque)
+        return add(state, region.trim, region.texture.get(), region.uv, region.opaque);
+    for (const Rect& strip : *region.strips)
+        add(state, partOf(region.trim, strip), region.texture.get(), partOf(region.uv, strip), false);
 }
 
 bool DrawList::joinsLastBatch(const Batch& quad, const Rect& box) const {
@@ -50,8 +62,7 @@ void DrawList::add(const DrawState& state, const Rect& rect, Texture* texture, c
     const double area = shown.width * shown.height;
     const bool hidesAll =
         state.alpha >= 1 && (state.blend == BlendMode::Opaque || (opaque && state.blend != BlendMode::Add));
-    const bool upright = state.matrix.b == 0 && state.matrix.c == 0;
-    if (hidesAll && upright && shown.inflated(0.01).contains(screen)) reset(_viewport);
+    if (hidesAll && isUpright(state.matrix) && shown.inflated(0.01).contains(screen)) reset(_viewport);
 
     const Batch quad{.firstQuad = _vertices.size() / 4,
                      .textures = {texture},

@@ -57,6 +57,8 @@ struct Region {
     Size size;
     /// Hides whatever is behind it.
     bool opaque = false;
+    /// For a wide picture that is largely empty: the parts that hold its ink, from 0 to 1 across `trim`.
+    std::shared_ptr<const std::vector<Rect>> strips = nullptr;
 
     /// All of `texture`, at `density` texels to the point.
     static Region whole(std::shared_ptr<Texture> texture, double density = 1);

@@ -12,16 +12,31 @@ bool isFrameNumber(std::string_view text) {
     return text.size() == 4 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+Rect readRect(pugi::xml_node node) {
+    const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
+    return {number("x"), number("y"), number("width"), number("height")};
+}
+
+std::shared_ptr<const std::vector<Rect>> readStrips(pugi::xml_node region, const Rect& texels) {
+    if (!region.child("Strip")) return nullptr;
+    const Matrix toShares{.a = 1 / texels.width, .d = 1 / texels.height};
+    auto strips = std::make_shared<std::vector<Rect>>();
+    for (const pugi::xml_node strip : region.children("Strip")) strips->push_back(toShares.apply(readRect(strip)));
+    return strips;
+}
+
 Region readRegion(pugi::xml_node node, const std::shared_ptr<Texture>& texture, int rowsLeftOut) {
     const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
     const Matrix toUv{.a = 1.0 / texture->width(), .d = 1.0 / texture->height()};
-    const Rect texels{number("x"), number("y") - rowsLeftOut, number("width"), number("height")};
+    Rect texels = readRect(node);
+    texels.y -= rowsLeftOut;
     const double density = node.attribute("density").as_double(1);
     return {.texture = texture,
             .uv = toUv.apply(texels),
             .trim = {number("left"), number("top"), texels.width / density, texels.height / density},
             .size = {number("frameWidth"), number("frameHeight")},
-            .opaque = node.attribute("opaque").as_bool()};
+            .opaque = node.attribute("opaque").as_bool(),
+            .strips = readStrips(node, texels)};
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 #include <GLES3/gl3.h>
 
 #include "engine/picture/Texture.h"
+#include "engine/render/SideContext.h"
 
 namespace engine {
 namespace {
 
 /// About what a worker decodes in one frame.
 constexpr int TEXELS_PER_BAND = 3 << 18;
+constexpr int LARGE_TEXTURE_TEXELS = 1 << 20;
 
 }  // namespace
 
-GlTexture::GlTexture(const Texture& texture) : _width(texture.width()), _height(texture.height()) {
+GlTexture::GlTexture(const Texture& texture, SideContext& side)
+    : _side(side), _width(texture.width()), _height(texture.height()) {
     if (texture.baked()) {
         _reader.emplace(texture._png, texture._gapTop, texture._gapRows);
         decodeBand();
@@ -22,6 +25,7 @@ GlTexture::GlTexture(const Texture& texture) : _width(texture.width()), _height(
 }
 
 GlTexture::~GlTexture() {
+    if (_decoding.valid()) _decoding.wait();
     glDeleteTextures(1, &_name);
 }
 
@@ -44,9 +48,18 @@ void GlTexture::bind() {
     if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _width, _height);
 }
 
+// A software driver clears the memory of a new texture, which for a large one takes several frames.
+void GlTexture::allocateAside() {
+    _side.tryToRun([this] {
+        bind();
+        glBindTexture(GL_TEXTURE_2D, 0);
+    });
+}
+
 void GlTexture::decodeBand() {
     _decoding = std::async(std::launch::async, [this] {
         const int rows = std::min(TEXELS_PER_BAND / _width, _height - _rowsDone);
+        if (_rowsDone == 0 && _width * _height > LARGE_TEXTURE_TEXELS) allocateAside();
         if (_band.rgba.empty()) _band = Picture::blank(_width, rows);
         _band.height = rows;
         _reader->read(_band);

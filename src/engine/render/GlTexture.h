@@ -7,13 +7,14 @@
 
 namespace engine {
 
+class SideContext;
 class Texture;
 
 /// The driver's copy of a `Texture`. A baked one streams in: a worker decodes a band of rows, the main thread uploads
 /// it, and so on to the bottom.
 class GlTexture {
 public:
-    explicit GlTexture(const Texture& texture);
+    GlTexture(const Texture& texture, SideContext& side);
     ~GlTexture();
 
     /// Uploads the next band if it has been decoded.
@@ -23,16 +24,17 @@ public:
 
 private:
     void bind();
+    void allocateAside();
     void decodeBand();
     void uploadBand();
     void uploadRows(const std::uint8_t* texels, int top, int rows);
 
+    SideContext& _side;
     int _width, _height;
     unsigned _name = 0;
     int _rowsDone = 0;
     std::optional<BandReader> _reader;
     Picture _band;
-    /// Last, so that the worker has ended before what it uses goes.
     std::future<void> _decoding;
 };
 

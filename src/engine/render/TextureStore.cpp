@@ -29,14 +29,16 @@ void TextureStore::load(Texture& texture, Entry& entry) {
         if (!stalest) break;
         stalest->loaded.reset();
     }
-    entry.loaded.emplace(texture);
+    entry.loaded.emplace(texture, _side);
 }
 
 void TextureStore::update() {
     ++_frame;
     std::erase_if(_entries, [](const auto& pair) { return pair.first.expired(); });
     const auto deadline = std::chrono::steady_clock::now() + UPLOAD_TIME_PER_FRAME;
-    for (Texture* texture : Texture::all()) {
+    // Newest first, or an old one would come back into the room that a new one is about to need.
+    for (auto next = Texture::all().rbegin(); next != Texture::all().rend(); ++next) {
+        Texture* texture = *next;
         Entry& entry = entryFor(*texture);
         const bool isNew = entry.lastUse == 0;
         if (isNew) entry.lastUse = _frame;

@@ -5,6 +5,7 @@
 
 #include "engine/picture/Texture.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/SideContext.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ namespace engine {
 /// drawn for longest wait outside until they are drawn or there is room again.
 class TextureStore {
 public:
-    static constexpr std::size_t BUDGET = 150 << 20;
+    static constexpr std::size_t BUDGET = 147 << 20;
 
     explicit TextureStore(std::size_t budget = BUDGET) : _budget(budget) {}
 
@@ -34,6 +35,7 @@ private:
     Entry& entryFor(Texture& texture);
     void load(Texture& texture, Entry& entry);
 
+    SideContext _side;
     std::size_t _budget;
     std::size_t _frame = 1;
     std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;

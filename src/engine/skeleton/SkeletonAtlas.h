@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/picture/TextureAtlas.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
@@ -13,10 +15,15 @@ public:
 
     /// A new skeleton in its setup pose, from an entry such as "MonJson1", which is parsed only the first time.
     std::shared_ptr<SkeletonAnimation> make(std::string_view skeleton);
+    /// Parses these entries off the main thread, so that making them later is quick.
+    void readAhead(std::vector<std::string> skeletons);
 
 private:
+    using Skeletons = std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>;
+
     TextureAtlas _atlas;
-    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> _skeletons;
+    Skeletons _skeletons;
+    std::future<Skeletons> _reading;
 };
 
 }  // namespace engine

@@ -74,14 +74,17 @@ AniMgr::Skeleton AniMgr::makeShot(int kind) {
     return loaded(_monAtlas, "Mon").make(entryOf("MonShot", kind));
 }
 
+SkeletonAtlas& AniMgr::bossAtlasOf(rules::World world) {
+    const char letter = rules::letterOf(world);
+    return _bossAtlases
+        .try_emplace(world, fmt::format("BossAtlas{}", letter), fmt::format("BossAtlasTexture{}", letter))
+        .first->second;
+}
+
 SkeletonAtlas& AniMgr::bossAtlas() {
     const rules::World world = StageMgr::getInstance().getStageType();
-    if (!_bossAtlas || world != _bossWorld) {
-        const char letter = rules::letterOf(world);
-        _bossAtlas.emplace(fmt::format("BossAtlas{}", letter), fmt::format("BossAtlasTexture{}", letter));
-        _bossWorld = world;
-    }
-    return *_bossAtlas;
+    std::erase_if(_bossAtlases, [world](const auto& pair) { return pair.first != world; });
+    return bossAtlasOf(world);
 }
 
 AniMgr::Skeleton AniMgr::makeBoss(int id) {
@@ -92,9 +95,21 @@ AniMgr::Skeleton AniMgr::makeBossShot(int id) {
     return bossAtlas().make(entryOf("BossShot", id));
 }
 
+void AniMgr::prepareMon(rules::World world) {
+    std::vector<std::string> monsters, bosses;
+    for (const rules::RosterRow& row : rules::rosterOf(world)) {
+        const bool ordinary = rules::isOrdinary(row.role);
+        auto& entries = ordinary ? monsters : bosses;
+        entries.push_back(entryOf(ordinary ? "Mon" : "Boss", row.kind));
+        if (rules::shoots(row)) entries.push_back(entryOf(ordinary ? "MonShot" : "BossShot", row.kind));
+    }
+    loaded(_monAtlas, "Mon").readAhead(std::move(monsters));
+    bossAtlasOf(world).readAhead(std::move(bosses));
+}
+
 void AniMgr::destroyMon() {
     _monAtlas.reset();
-    _bossAtlas.reset();
+    _bossAtlases.clear();
 }
 
 AniMgr::Skeleton AniMgr::getInter(std::string_view name) {

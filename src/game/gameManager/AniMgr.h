@@ -61,6 +61,8 @@ public:
     /// From the current world's atlas, which replaces that of any other world.
     Skeleton makeBoss(int id);
     Skeleton makeBossShot(int id);
+    /// Starts loading the monsters of a world that is about to come.
+    void prepareMon(rules::World world);
     void destroyMon();
 
     /// The same object for the same name, until `destroyInter`: "Select1", "Select2", "Start", "Mounting".
@@ -78,9 +80,10 @@ private:
     using Atlas = std::optional<engine::SkeletonAtlas>;
 
     engine::SkeletonAtlas& bossAtlas();
+    engine::SkeletonAtlas& bossAtlasOf(rules::World world);
 
-    Atlas _batRaukAtlas, _monAtlas, _bossAtlas, _uiAtlas, _battleEffAtlas, _raukSkillAtlas, _boxAtlas;
-    rules::World _bossWorld{};
+    Atlas _batRaukAtlas, _monAtlas, _uiAtlas, _battleEffAtlas, _raukSkillAtlas, _boxAtlas;
+    std::map<rules::World, engine::SkeletonAtlas> _bossAtlases;
     std::shared_ptr<RaukAni> _rauk;
     std::shared_ptr<BatRaukAni> _batRauk;
     std::array<std::shared_ptr<CharAni>, 2> _pilots;

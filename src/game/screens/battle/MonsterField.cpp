@@ -17,7 +17,6 @@ using rules::indexOf;
 
 constexpr double PARKED_X = 1500;
 constexpr double SPAWN_DISTANCE = 1000;
-constexpr std::array SHOOTING_BOSSES{rules::BOSS_BASILISK, rules::BOSS_COW, rules::BOSS_GOLEM, rules::BOSS_DEVIL};
 
 /// Each monster of a kind walks on a line of its own.
 double groundLine(rules::Role role, int place) {
@@ -70,9 +69,7 @@ void MonsterField::enlist(const rules::RosterRow& row, int place) {
     _idleMonsters[indexOf(row.role)].push_back(monster.get());
     _vMonAniAll.push_back(std::move(monster));
 
-    const bool shoots =
-        row.role == rules::Role::R || (rules::isBoss(row.role) && std::ranges::count(SHOOTING_BOSSES, row.kind) > 0);
-    if (!shoots) return;
+    if (!rules::shoots(row)) return;
     auto shot = std::make_unique<MonShotAni>(
         _host, ordinary ? aniMgr.makeShot(row.kind) : aniMgr.makeBossShot(row.kind), row.role);
     shot->setSpeedMul(_state.speedMul);

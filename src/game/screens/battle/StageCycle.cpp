@@ -70,6 +70,9 @@ void StageCycle::clearStage() {
     if (_battle.waves.bossFlag()) playSound(SOUND_BOSS_CLEAR);
     _battle.state.playStatus = PLAY_END;
     disarmBars();
+    const int stage = DataMgr::getInstance().myNowStage0;
+    if (const rules::World next = rules::worldOf(stage + 1); next != rules::worldOf(stage))
+        AniMgr::getInstance().prepareMon(next);
 
     BatRaukAni& rauk = _battle.getRauk();
     const double exitX = rauk.x() + EXIT_DISTANCE;
