@@ -6,8 +6,6 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
-#include "engine/core/Embedded.h"
-
 namespace engine {
 namespace {
 
@@ -76,7 +74,6 @@ OggStream::OggStream(std::string_view file, Seconds start, int repeats)
 
 OggStream::~OggStream() {
     ov_clear(&_decoder->stream);
-    pageOut(_decoder->cursor.file);
 }
 
 std::size_t OggStream::read(std::span<float> into) {

@@ -1,6 +1,5 @@
 #include "engine/core/Embedded.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include <sys/mman.h>
@@ -14,20 +13,14 @@ std::string_view embedded(std::string_view name) {
     throw MissingAsset(name);
 }
 
-void pageOut(std::string_view bytes) {
-    const auto page = static_cast<std::uintptr_t>(getpagesize());
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    for (const EmbeddedFile& file : embeddedFiles()) {
-        const auto fileStart = reinterpret_cast<std::uintptr_t>(file.data);
-        if (start < fileStart || start >= fileStart + file.size) continue;
-        // Only whole pages inside the file: those are read-only and backed by the program's own file.
-        const auto first = std::max(start, fileStart + page - 1) / page, end = (start + bytes.size()) / page;
-        if (first < end) madvise(reinterpret_cast<void*>(first * page), (end - first) * page, MADV_DONTNEED);
-    }
-}
-
 void releaseEmbeddedPages() {
-    for (const EmbeddedFile& file : embeddedFiles()) pageOut({reinterpret_cast<const char*>(file.data), file.size});
+    const auto page = static_cast<std::uintptr_t>(getpagesize());
+    for (const EmbeddedFile& file : embeddedFiles()) {
+        // Only whole pages inside the file: those are read-only and backed by the program's own file.
+        const auto start = reinterpret_cast<std::uintptr_t>(file.data);
+        const std::uintptr_t first = (start + page - 1) / page * page, end = (start + file.size) / page * page;
+        if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
 }
 
 }  // namespace engine

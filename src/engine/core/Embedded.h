@@ -26,9 +26,6 @@ public:
 
 /// The bytes of a linked file; throws `MissingAsset`.
 std::string_view embedded(std::string_view name);
-/// Takes bytes of a linked file that have been used up out of the process's memory; reading them brings them back.
-/// Other bytes are left alone.
-void pageOut(std::string_view bytes);
 
 /// Gives back the memory that reading the linked files has taken. What is read again is mapped in again, unnoticed.
 void releaseEmbeddedPages();

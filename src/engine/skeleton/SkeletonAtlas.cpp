@@ -6,10 +6,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<const SkeletonData> readSkeleton(std::string_view entry) {
-    const std::string_view json = embedded(entry);
-    auto data = std::make_shared<SkeletonData>(SkeletonData::fromJson(json));
-    pageOut(json);
-    return data;
+    return std::make_shared<SkeletonData>(SkeletonData::fromJson(embedded(entry)));
 }
 
 }  // namespace
