@@ -47,6 +47,13 @@ TEST(Messages, CarryTheirValues) {
     EXPECT_TRUE(player.sees("Reward: 30energys, 2crystals, Normal Equipment Free coupon 1"));
 }
 
+TEST(Messages, NoticeTitleIsWrittenAsEachLanguageWritesIt) {
+    for (const auto& [lang, title] : {std::pair{Lang::Ko, "공지 사항"}, {Lang::En, "Notice"}, {Lang::Ja, "お知らせ"}}) {
+        Player player = atTitle({.lang = lang});
+        EXPECT_EQ(composeMessage(Msg::Notice, {.text = "text"}).title, title);
+    }
+}
+
 TEST(Messages, WaitTheirTurnOnlyWhenAskedTo) {
     Player player = atTitle();
     PopMsg& box = PopMsg::getInstance();

@@ -148,7 +148,7 @@ constexpr std::array<Entry, MSG_NUM> ENTRIES{{
     {QuestReward, OK, QUIET, {"퀘스트 보상 획득!", "Quest Rewards", "クエスト報酬"}, AS_GIVEN},
     {QuestRewardNotBattle, OK, QUIET, {"획득 실패", "Quest Rewards fail", "獲得失敗"},
      {"전투중에는 획득할 수 없습니다.", "Not be able to receive in battle.", "戦闘中に獲得することができません。"}},
-    {Notice, OK, WARN, {"공지사항", "Notice", "お知らせ"}, AS_GIVEN},
+    {Notice, OK, WARN, {"공지 사항", "Notice", "お知らせ"}, AS_GIVEN},
 }};
 // clang-format on
 
