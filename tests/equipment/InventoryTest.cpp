@@ -101,6 +101,20 @@ TEST(Inventory, SlotsAreBoughtForTheOpenListWhileTheCrystalsLast) {
     EXPECT_EQ(data().getJewel(), 50);
 }
 
+TEST(Inventory, AnItemUnderTheLockCannotBeChosen) {
+    test::Setup setup{.items = Texts(20, "BC12"), .account = dropStarter};
+    setup.items.push_back("LD13");
+    Player player = inEquipment(setup);
+    for (int fling = 0; fling < 5; ++fling) player.drag({700, 330}, {700, 110}, 0.2s).wait(1s);
+    const auto* locked = dynamic_cast<GameEqpSlot*>(player.find("eqpCell20"));
+    ASSERT_TRUE(locked && locked->eqpData()) << "the item beyond the slots lies under the lock";
+
+    EXPECT_TRUE(player.tap("eqpCell18").wait(1s).find("sellBtn"));
+    player.tap(*locked).wait(1s);
+    EXPECT_FALSE(player.find("sellBtn") || player.find("upgBtn") || player.find("circleIn"));
+    EXPECT_TRUE(player.sees("21/20"));
+}
+
 /// In enhance mode for "HD11", with a worn head and a body that are no materials for it.
 Player enhancing(int gold) {
     Player player = inEquipment(

@@ -130,7 +130,8 @@ void GameEqpSc::tapCell(GameEqpSlot& cell) {
 
 void GameEqpSc::select(const GameEqpSlot& cell) {
     hideSelect();
-    _selected = cell.eqpData();
+    // What lies beyond the slots owned is shown under the lock, but is not the player's to use until they are bought.
+    _selected = cell.locked() ? nullptr : cell.eqpData();
     if (_selected) {
         const bool worn = DataMgr::getInstance().isEquipped(_selected);
         _page->frame(&cell);

@@ -24,6 +24,7 @@ public:
     void setSelect(bool selected) { _selected->setVisible(selected); }
     /// Covers a cell that lies beyond the slots owned.
     void setLocked(bool locked) { _lock->setVisible(locked); }
+    bool locked() const { return _lock->visible(); }
     /// The blink of an equipped item's label and glow.
     void setUsedAlpha(double alpha);
 
