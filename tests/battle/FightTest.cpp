@@ -111,6 +111,30 @@ TEST(Fight, ASpecialFreezesTheFieldAndANewSpeedWaitsForItsEnd) {
     EXPECT_LT(boss.sta(), stamina);
 }
 
+TEST(Fight, MonstersKilledInAFreezeFallOnlyWhenItEnds) {
+    Player player = inFight(veteran(80, 4));
+    BattleVisit& battle = battleOf(player);
+    player.wait(0.2s);
+    const MonAni& monster = faceOnly(player, M1, 150);
+    ASSERT_TRUE(battle.specials.readyRaukSkill(Special::Unit));
+    const double fellAt = monster.x();
+    player.waitUntil("the special's kill", [&] { return monster.sta() <= 0 || !battle.state.frozen(); });
+    ASSERT_TRUE(battle.state.frozen()) << "the special must kill it while the field is frozen";
+
+    int stirred = 0;
+    player.waitUntil("the freeze's end", [&] {
+        if (!battle.state.frozen()) return true;
+        const bool still = monster.sk()->timeScale() == 0 && monster.x() == fellAt;
+        stirred += !still || monster.nowAni() != AniMgr::State::ANI_DIE;
+        return false;
+    });
+    EXPECT_EQ(stirred, 0) << "frames in which the dead monster moved during the freeze";
+    ASSERT_THAT(battle.field.active(), testing::Contains(&monster)) << "it falls on the thawed field";
+    EXPECT_THAT(monster.sk()->timeScale(), testing::AllOf(testing::Ge(0.9 * 3), testing::Le(3)));
+    player.waitUntil("its fall", [&] { return !std::ranges::count(battle.field.active(), &monster); });
+    EXPECT_GT(monster.x(), fellAt + 90) << "pushed back by the special";
+}
+
 TEST(Fight, TheSpeedBuffLastsUntilItRunsOutUnlessSpeedWasBought) {
     for (const auto& [level, buffed, after] : {std::tuple(0, 1.5, 1.0), std::tuple(2, 2.0, 2.0)}) {
         Player player = Player::inLobby(veteran(0, level));

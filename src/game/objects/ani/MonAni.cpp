@@ -72,6 +72,8 @@ void MonAni::init(rules::WaveMember rtype, rules::Skin skin, double speedMul) {
     _knockback = {};
     _shockT = 0;
     _laserHitIdx = 0;
+    _held = false;
+    _pace = 1;
 
     _sk->setY(_oriY);
     _sk->setScale(ordinary() ? (big ? 1 : SMALL_SCALE) : monsters.getBossScale(_idx));
@@ -98,17 +100,23 @@ void MonAni::setY(double y) {
 
 void MonAni::setSpeedMul(double speedMul) {
     _speedMul = speedMul;
-    _sk->setTimeScale(speedMul);
+    applyTimeScale();
 }
 
 void MonAni::pauseGame() {
-    _sk->setTimeScale(0);
+    _held = true;
+    applyTimeScale();
     _overhead.setPaused(true);
 }
 
 void MonAni::continueGame() {
-    _sk->setTimeScale(_speedMul);
+    _held = false;
+    applyTimeScale();
     _overhead.setPaused(false);
+}
+
+void MonAni::applyTimeScale() {
+    _sk->setTimeScale(_held ? 0 : _speedMul * _pace);
 }
 
 bool MonAni::isTutoBoss() const {
@@ -184,7 +192,9 @@ void MonAni::ani(AniMgr::State state) {
             break;
         case ANI_DIE:
             _sk->setAnimation(ordinary() ? "die" : "die_01", false);
-            if (ordinary()) _sk->setTimeScale(_speedMul * randomBetween(0.9, 1));
+            // Small ones fall each at their own pace, but not before a freeze that held them ends.
+            if (ordinary()) _pace = randomBetween(0.9, 1);
+            applyTimeScale();
             playSound(deathCry());
             break;
         default: _nowAni = before;

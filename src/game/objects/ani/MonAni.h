@@ -84,6 +84,7 @@ private:
     void flinch(HitEffect effect);
     void onMonEventFunc(std::string_view name);
     void onMonCompleteFunc(std::string_view animation);
+    void applyTimeScale();
 
     BattleHost& _inBattle;
     const rules::Role _type;
@@ -111,6 +112,10 @@ private:
     bool _shockFlag = false;
     int _laserHitIdx = 0;
     double _speedMul = 1;
+    /// Held still by a pause, a special's freeze or the tutorial, whatever happens to it meanwhile.
+    bool _held = false;
+    /// Its own share of the battle speed: below 1 for a small one's fall.
+    double _pace = 1;
     /// All that belongs to one spawn.
     Scope _spawn;
 };
