@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "apps/PathFlag.h"
 #include "service/Service.h"
 
 namespace {
@@ -51,8 +52,11 @@ int main(int argc, char** argv) {
     app.add_option("--listen", address, "Address to listen on; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
-    app.add_option("--db", database, "Account database, made when missing")->type_name("FILE")->required();
-    app.add_option("--config", configFile, "Publisher's settings, as JSON")->type_name("FILE");
+    app.add_option("--db", database, "Account database, made when missing")
+        ->type_name("FILE")
+        ->required()
+        ->check(NAMES_A_PATH);
+    app.add_option("--config", configFile, "Publisher's settings, as JSON")->type_name("FILE")->check(NAMES_A_PATH);
 
     try {
         app.parse(argc, argv);

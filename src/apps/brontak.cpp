@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "apps/PathFlag.h"
 #include "engine/audio/Mixer.h"
 #include "engine/host/Desktop.h"
 #include "engine/host/Host.h"
@@ -97,7 +98,9 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "brontak " BRONTAK_VERSION);
     app.add_option("--size", flags.size, "Size of the window")->type_name("WxH")->capture_default_str();
     app.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
-    app.add_option("--data-dir", flags.dataDir, "Keep saves and caches in this folder")->type_name("DIR");
+    app.add_option("--data-dir", flags.dataDir, "Keep saves and caches in this folder")
+        ->type_name("DIR")
+        ->check(NAMES_A_PATH);
     app.add_option("--service", flags.service, "Play against this web service, not the built-in one")->type_name("URL");
     app.footer(fmt::format(ENVIRONMENT_HELP, CIPHER_KEY_VARIABLE));
 

@@ -77,5 +77,11 @@ TEST_F(StartUp, AFolderThatTakesNoWritesIsNamedAndLeftAsItIs) {
     EXPECT_TRUE(bytes() == before);
 }
 
+TEST_F(StartUp, AnEmptyPathIsAWrongFlag) {
+    expectRefusal("brontak", "--data-dir ''", "--data-dir: takes a path");
+    expectRefusal("brontak-service", "--db ''", "--db: takes a path");
+    expectRefusal("brontak-service", serviceFlags() + " --config ''", "--config: takes a path");
+}
+
 }  // namespace
 }  // namespace test
