@@ -86,9 +86,10 @@ std::string readStoredId(const std::filesystem::path& file, const char* key) {
 std::string loadDeviceId(const std::filesystem::path& folder, const DeviceOwner& owner) {
     if (std::string stored = readStoredId(folder / FILE_NAME, "id"); !stored.empty()) return stored;
     const auto machine = readMachineId(owner.machineIdFiles);
-    const std::string id = (machine ? derivedId(*machine, owner.user) : std::nullopt).value_or(randomId());
-    engine::writeRecord(folder / FILE_NAME, {{"id", id}});
-    return id;
+    std::optional<std::string> id = machine ? derivedId(*machine, owner.user) : std::nullopt;
+    if (!id) id = randomId();
+    engine::writeRecord(folder / FILE_NAME, {{"id", *id}});
+    return *id;
 }
 
 }  // namespace game
