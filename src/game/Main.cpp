@@ -55,7 +55,7 @@ Main::Main() {
     Assets::setContentScaleFactor(1);
     Assets::installFonts();
     adMaskY = stripHeightFor(ContactMgr::getInstance().getDp());
-    DEVICE_ID = loadDeviceId(settings.dataDir);
+    DEVICE_ID = loadDeviceId(settings.dataDir, settings.deviceOwner);
     AD_ID.clear();
     settings.askAdId([](std::string id) { AD_ID = std::move(id); });
     AdMgr::getInstance().preLoad();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "game/DeviceId.h"
 #include "game/manager/AdMgrConst.h"
 
 namespace game {
@@ -17,6 +18,8 @@ struct Settings : engine::Singleton<Settings> {
     std::filesystem::path cacheDir;
     /// The device locale, such as "ko-KR".
     std::string locale = "en-US";
+    /// What the device id is made from, when its file holds none.
+    DeviceOwner deviceOwner;
     /// The advertising-id provider, which may answer late or never. A desktop has none, which is said with all zeros.
     std::function<void(std::function<void(std::string)>)> askAdId = [](const auto& answer) {
         answer("00000000-0000-0000-0000-000000000000");

@@ -54,9 +54,10 @@ TEST(LocalFiles, DamagedOnesNeverKeepThePlayerFromTheAccount) {
     };
     const service::Account before = player.account();
 
-    // The device id is what finds a lost account number again, so it is spoilt apart from the rest.
+    // The device id is what finds a lost account number again, so it is spoilt apart from the rest, and the account
+    // number is lost after it.
     const auto deviceFile = player.dataDir() / "com.vux.rauk.data1";
-    const std::string device = engine::readFile(deviceFile).value();
+    const std::string device = readStoredId(deviceFile, "id");
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         const SaveMgr& save = SaveMgr::getInstance();
@@ -70,8 +71,11 @@ TEST(LocalFiles, DamagedOnesNeverKeepThePlayerFromTheAccount) {
         EXPECT_TRUE(player.account() == before);
 
         spoil("data1", damage);
-        EXPECT_THAT(loadDeviceId(player.dataDir()), testing::MatchesRegex("[0-9a-f]{32}"));
-        engine::replaceFile(deviceFile, device);
+        player.relaunch();
+        EXPECT_EQ(readStoredId(deviceFile, "id"), device);
+        engine::removeFile(player.dataDir() / "com.vux.rauk.custno");
+        player.relaunch().tap("continueBtn").waitForScreen(Screen::Game).waitForAnswer();
+        EXPECT_TRUE(player.account() == before);
     }
 }
 

@@ -28,7 +28,7 @@ Feed localRecords() {
         }
         // Anything else is replaced at once, and waiting for the disk would slow the search.
         if (input.find("\"id\"") != std::string_view::npos)
-            require(!loadDeviceId(folder->path()).empty(), "the device has an id");
+            require(!loadDeviceId(folder->path(), {.machineIdFiles = {}}).empty(), "the device has an id");
     };
 }
 

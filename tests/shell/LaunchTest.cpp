@@ -41,21 +41,63 @@ TEST(Launch, TheScreenSetsTheStageAndTheLocaleTheLanguage) {
     }
 }
 
-TEST(Launch, TheDeviceIdIsKeptAndAnUnreadableOneReplaced) {
+/// A computer whose id file holds what a test chooses.
+struct Machine {
+    explicit Machine(std::string_view id) { engine::replaceFile(idFile, id); }
+    DeviceOwner owner(std::uint32_t user = 1000) const { return {.machineIdFiles = {idFile}, .user = user}; }
+
+    TempDir folder;
+    std::filesystem::path idFile = folder.path() / "machine-id";
+};
+
+constexpr std::string_view MACHINE_ID = "3f2a9c41d07e4b58a6c1e2f09b7d5a34\n";
+
+TEST(Launch, TheDeviceIdIsKeptAndADamagedOneWrittenAgainTheSame) {
+    const Machine machine(MACHINE_ID);
     const TempDir folder;
     const auto file = folder.path() / "com.vux.rauk.data1";
     engine::replaceFile(file, R"({"id": "known"})");
-    std::string id = loadDeviceId(folder.path());
-    EXPECT_EQ(id, "known");
+    EXPECT_EQ(loadDeviceId(folder.path(), machine.owner()), "known");
 
+    // Keyed with the machine's id, over the game's key and the user's number; worked out apart from the game.
+    const std::string id = "76560486b6fa5fd2b6d1db0324a5b99d";
     for (const char* damaged : {"", "\xFF{", "{}", R"({"id": ""})", R"({"id": 7})"}) {
         engine::replaceFile(file, damaged);
-        const std::string old = std::exchange(id, loadDeviceId(folder.path()));
-        EXPECT_NE(id, old) << damaged;
-        EXPECT_EQ(id.size(), 32u) << damaged;
-        EXPECT_EQ(loadDeviceId(folder.path()), id) << damaged;
+        EXPECT_EQ(loadDeviceId(folder.path(), machine.owner()), id) << damaged;
+        EXPECT_EQ(readStoredId(file, "id"), id) << damaged;
     }
-    EXPECT_EQ(loadDeviceId(file / "unwritable").size(), 32u);
+    EXPECT_EQ(loadDeviceId(TempDir().path(), machine.owner()), id);
+    EXPECT_EQ(loadDeviceId(file / "unwritable", machine.owner()), id);
+}
+
+TEST(Launch, EachUserOfEachMachineHasADeviceIdThatShowsNeitherTheMachineNorTheUser) {
+    const Machine machine(MACHINE_ID), other("0123456789ABCDEF0123456789abcdef");
+    const auto idOf = [](const DeviceOwner& owner) { return loadDeviceId(TempDir().path(), owner); };
+    const std::string id = idOf(machine.owner());
+    EXPECT_NE(idOf(machine.owner(1001)), id);
+    EXPECT_NE(idOf(machine.owner(0)), id);
+    EXPECT_NE(idOf(other.owner()), id);
+    EXPECT_NE(id, MACHINE_ID.substr(0, 32));
+
+    // The first file that holds a well-formed id is the machine's.
+    const DeviceOwner later{.machineIdFiles = {machine.folder.path() / "missing", other.idFile, machine.idFile}};
+    EXPECT_EQ(idOf(later), idOf({.machineIdFiles = {other.idFile}, .user = later.user}));
+}
+
+TEST(Launch, AMachineWithoutAnIdGivesARandomDeviceIdThatIsKept) {
+    for (const char* id : {"", "uninitialized\n", "00000000000000000000000000000000\n",
+                           "3f2a9c41d07e4b58a6c1e2f09b7d5a3\n", "3f2a9c41d07e4b58a6c1e2f09b7d5a34f\n",
+                           "3f2a9c41d07e4b58a6c1e2f09b7d5a3g\n", "-f2a9c41d07e4b58a6c1e2f09b7d5a34\n"}) {
+        SCOPED_TRACE(id);
+        const Machine machine(id);
+        const TempDir folder, another;
+        const std::string first = loadDeviceId(folder.path(), machine.owner());
+        EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_EQ(loadDeviceId(folder.path(), machine.owner()), first);
+        EXPECT_NE(loadDeviceId(another.path(), machine.owner()), first);
+    }
+    const DeviceOwner none{.machineIdFiles = {}};
+    EXPECT_NE(loadDeviceId(TempDir().path(), none), loadDeviceId(TempDir().path(), none));
 }
 
 TEST(Launch, TheLogoGivesWayToATitleThatNeedsNoAdvertisingId) {

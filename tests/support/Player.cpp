@@ -35,6 +35,9 @@ constexpr int FIRST_DAY = 20'000;
 constexpr Text LOCALES{"ko-KR", "en-US", "ja-JP"};
 constexpr const char* NOWHERE = "http://127.0.0.1:1";
 constexpr const char* EQUIPPED_KEYS[] = {"eqp_head", "eqp_body", "eqp_leg", "wea_w", "wea_a"};
+/// Every player's computer has one, so that no test depends on the machine that runs it.
+constexpr const char* MACHINE_ID = "3f2a9c41d07e4b58a6c1e2f09b7d5a34\n";
+constexpr std::uint32_t USER = 1000;
 /// Often enough to bring out a fault in drawing, seldom enough to keep long tests quick.
 constexpr int TICKS_PER_DRAW = 47;
 
@@ -46,10 +49,14 @@ struct Player::Device {
           service({.database = wanted.dataDir.empty() ? ":memory:" : wanted.dataDir / "service.db",
                    .config = wanted.config,
                    .clock = [this] { return now.load(); },
-                   .seed = wanted.seed}) {}
+                   .seed = wanted.seed}) {
+        engine::replaceFile(owner.machineIdFiles.front(), MACHINE_ID);
+    }
 
     Setup setup;
     TempDir folder;
+    TempDir machine;
+    DeviceOwner owner{.machineIdFiles = {machine.path() / "machine-id"}, .user = USER};
     std::atomic<std::int64_t> now = FIRST_DAY * DAY + DAY / 2;
     service::Service service;
     std::vector<std::string> links;
@@ -93,6 +100,7 @@ void Player::configure() {
     Settings& settings = Settings::getInstance();
     settings.dataDir = dataDir();
     settings.cacheDir = dataDir() / "cache";
+    settings.deviceOwner = _device->owner;
     settings.locale = LOCALES.get(_device->setup.lang);
     setOnline(true);
     engine::Random::getInstance().seed(_device->setup.seed);
@@ -102,7 +110,7 @@ void Player::configure() {
 
 void Player::openAccount() {
     const Setup& setup = _device->setup;
-    const std::string number = service().openAccount(loadDeviceId(dataDir()), "Tester");
+    const std::string number = service().openAccount(loadDeviceId(dataDir(), _device->owner), "Tester");
     nlohmann::json equipped;
     for (const char* key : EQUIPPED_KEYS) equipped[key] = SaveMgr::NO_ITEM;
     for (const std::string& code : setup.items) service().giveItem(number, code);
@@ -314,7 +322,7 @@ service::Service& Player::service() const {
 }
 
 std::string Player::custno() const {
-    return service().accountOfDevice(loadDeviceId(dataDir())).value();
+    return service().accountOfDevice(loadDeviceId(dataDir(), _device->owner)).value();
 }
 
 const std::filesystem::path& Player::dataDir() const {

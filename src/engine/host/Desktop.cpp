@@ -45,6 +45,10 @@ std::filesystem::path userCacheFolder() {
     return xdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
+std::uint32_t userNumber() {
+    return ::getuid();
+}
+
 void requireWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

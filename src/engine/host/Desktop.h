@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,8 @@ std::string localeName();
 /// The user's XDG folders. They throw when the environment names neither them nor a home.
 std::filesystem::path userDataFolder();
 std::filesystem::path userCacheFolder();
+/// The number of the user who runs the program.
+std::uint32_t userNumber();
 /// Makes the folder if need be; throws with a line for the player when files cannot be written in it.
 void requireWritableFolder(const std::filesystem::path& folder);
 
