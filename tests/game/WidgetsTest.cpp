@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/display/ParticleSystem.h"
 #include "engine/display/Stage.h"
+#include "engine/picture/DrawList.h"
 #include "game/Assets.h"
+#include "game/Main.h"
 #include "game/gameManager/AniMgr.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/objects/NumObj.h"
@@ -12,6 +15,8 @@
 namespace game {
 namespace {
 
+using engine::DrawList;
+using engine::ParticleSystem;
 using engine::Stage;
 using engine::Texture;
 
@@ -37,11 +42,47 @@ TEST(Assets, AnAtlasIsKeptUntilReleasedAndThenFreesItsTexture) {
     Assets::removeTextureAtlas(Assets::Atlas::Shop);
     EXPECT_EQ(Texture::bytesInUse(), 0u);
 
-    Assets::getPopupCommon();
-    Assets::removeTextureAtlas(Assets::Atlas::PopupCommon);
-    EXPECT_TRUE(Assets::isLoaded(Assets::Atlas::PopupCommon));
+    for (const auto resident : {Assets::Atlas::PopupCommon, Assets::Atlas::Adfree}) {
+        Assets::get(resident);
+        Assets::removeTextureAtlas(resident);
+        EXPECT_TRUE(Assets::isLoaded(resident));
+    }
     EXPECT_THAT([] { Assets::getShop().get("nothing0000"); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("nothing0000")));
+}
+
+TEST(Assets, EveryParticleSettingEmitsItsPictureAndDiesOut) {
+    struct Emitter {
+        std::string_view settings;
+        Region (*picture)();
+    };
+    const Emitter EMITTERS[] = {
+        {"ParticleConfigIntro1", [] { return Assets::getIntro().get("p1", 0); }},
+        {"ParticleConfigIntro2", [] { return Assets::getIntro().get("p2", 0); }},
+        {"ParticleConfigMainBot", [] { return Assets::getGame().get("particleImg", 0); }},
+        {"ParticleConfigUpg", [] { return Assets::getBitmap("ParticleImgUpg"); }},
+        {"ParticleConfigMissileN", [] { return Assets::getBattle().get("missPS", 0); }},
+        {"AdfreeeConfig", [] { return Assets::getAdfree().get("adfreeParticle", 0); }},
+        {"AdfreeeConfig1", [] { return Assets::getAdfree().get("evtPs", 0); }},
+    };
+    Scope scope;
+    for (const Emitter& emitter : EMITTERS) {
+        SCOPED_TRACE(emitter.settings);
+        const auto particles =
+            Stage::getInstance().content().add<ParticleSystem>(Assets::create(emitter.settings), emitter.picture());
+        particles->setEmitter({Main::STAGE_CENTER_X, Main::STAGE_HEIGHT / 2});
+        scope.animate(*particles);
+        particles->start(0.5s);
+        tick(20);
+        EXPECT_GT(particles->numParticles(), 0);
+        DrawList list;
+        Stage::getInstance().render(list, {Main::STAGE_WIDTH, Main::STAGE_HEIGHT});
+        EXPECT_FALSE(list.vertices().empty());
+        // Emission ends at half a second, and no particle lives longer than five and a half.
+        tick(360);
+        EXPECT_EQ(particles->numParticles(), 0);
+        particles->removeFromParent();
+    }
 }
 
 TEST(AniMgr, HoldsOneWorldOfBossesAndLendsTheSameInterfaceEffect) {
