@@ -70,7 +70,7 @@ double Viewer::frame(const std::function<void()>& input) {
     engine::HttpClient::getInstance().waitForTransfers();
     const double wallStart = wallTime(), processStart = processTime(), threadStart = threadTime();
     if (input) input();
-    engine::Clock::getInstance().tick();
+    engine::Clock::getInstance().advance(TICK);
     Stage::getInstance().render(_list, _window.pixelSize());
     const double tick = threadTime() - threadStart;
 

@@ -1,19 +1,30 @@
 #include "engine/core/Clock.h"
 #include "game/gameManager/BoardMgr.h"
+#include "support/Player.h"
 
 namespace game {
 namespace {
 
-TEST(BoardMgr, TheServerClockCountsWholeSecondsFromTheLogin) {
+TEST(BoardMgr, TheServerClockCountsWholeSecondsOfRealTimeFromTheLogin) {
     auto& clock = engine::Clock::getInstance();
     auto& board = BoardMgr::getInstance();
     clock.advance(2.5s);
     EXPECT_EQ(board.getSvrTime(), 2);
     board.setSvrTime(1000);
-    clock.advance(59 * engine::TICK);
-    EXPECT_EQ(board.getSvrTime(), 1000);
-    clock.tick();
-    EXPECT_EQ(board.getSvrTime(), 1001);
+    for (auto [later, expected] : {std::pair{0.999s, 1000}, {0.001s, 1001}, {10799.5s, 11800}, {0.499s, 11800}}) {
+        clock.elapse(later);
+        EXPECT_EQ(board.getSvrTime(), expected) << later.count();
+    }
+}
+
+TEST(BoardMgr, TheServerClockKeepsRealTimeThroughASuspendThatSkipsTicks) {
+    test::Player player = test::Player::inLobby();
+    const auto& clock = engine::Clock::getInstance();
+    const int before = BoardMgr::getInstance().getSvrTime();
+    const std::int64_t ticks = clock.ticks();
+    player.suspend(std::chrono::hours(3));
+    EXPECT_LT(clock.ticks() - ticks, engine::TICKS_PER_SECOND) << "the host catches up less than a second";
+    EXPECT_EQ(BoardMgr::getInstance().getSvrTime(), before + 3 * 60 * 60);
 }
 
 TEST(BoardMgr, NoticesOfAKindAreTakenOnceInOrder) {

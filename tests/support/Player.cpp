@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/display/Stage.h"
+#include "engine/host/Host.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/Window.h"
 #include "engine/net/HttpClient.h"
@@ -176,6 +177,11 @@ Player& Player::setOnline(bool online) {
 }
 
 Player& Player::tick() {
+    engine::Clock::getInstance().elapse(engine::TICK);
+    return catchUpTick();
+}
+
+Player& Player::catchUpTick() {
     engine::Clock& clock = engine::Clock::getInstance();
     HttpClient::getInstance().waitForTransfers();
     clock.tick();
@@ -209,6 +215,17 @@ Player& Player::waitForScreen(Screen screen, Seconds limit) {
         return root && root->getNowScreen() == screen && !root->getCustomPopup<InterLoading>().visible();
     };
     return waitUntil(fmt::format("screen {}", static_cast<int>(screen)), shows, limit);
+}
+
+Player& Player::suspend(Seconds time) {
+    engine::Clock::getInstance().elapse(time);
+    _device->now += std::chrono::duration_cast<std::chrono::seconds>(time).count();
+    // On waking, the host catches up only the ticks that its cap allows.
+    using engine::Host;
+    Host::RealClock::time_point due;
+    for (int left = Host::ticksDue(due, due + std::chrono::round<Host::RealClock::duration>(time)); left > 0; --left)
+        catchUpTick();
+    return *this;
 }
 
 Player& Player::skipDays(int days) {

@@ -63,6 +63,8 @@ public:
     Player& waitForScreen(game::Screen screen, game::Seconds limit = 30s);
     /// Moves the service's clock on.
     Player& skipDays(int days);
+    /// Real time jumps on, as when the machine sleeps; the ticks that the host skips on waking are not run.
+    Player& suspend(game::Seconds time);
 
     // Touches, through the real dispatch, in stage points.
     /// Waits up to 10 s for an object of that name that a finger can reach, and taps it.
@@ -119,6 +121,8 @@ private:
     void launch();
     void shutDown();
     void checkTexts() const;
+    /// A tick that real time has already paid for.
+    Player& catchUpTick();
 
     std::unique_ptr<Device> _device;
 };

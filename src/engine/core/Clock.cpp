@@ -24,6 +24,7 @@ void Clock::tick() {
 }
 
 void Clock::advance(Seconds time) {
+    elapse(time);
     for (std::int64_t left = ticksCovering(time); left > 0; --left) tick();
 }
 

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -14,7 +15,7 @@
 namespace engine {
 namespace {
 
-using RealClock = std::chrono::steady_clock;
+using RealClock = Host::RealClock;
 
 constexpr auto REAL_TICK = std::chrono::duration_cast<RealClock::duration>(TICK);
 /// How many ticks are slept at a time while nothing is on screen.
@@ -44,16 +45,24 @@ Host::Host(const Window::Options& options) : _window(options) {
     Runtime::getInstance().linkOpener = openInBrowser;
 }
 
+int Host::ticksDue(RealClock::time_point& due, RealClock::time_point now) {
+    due = std::max(due, now - MOST_TICKS_AT_ONCE * REAL_TICK);
+    // Half a tick of tolerance keeps a 60 Hz display at one tick a frame.
+    int ticks = 0;
+    for (; due <= now + REAL_TICK / 2; due += REAL_TICK) ++ticks;
+    return ticks;
+}
+
 void Host::run() {
     const Runtime& runtime = Runtime::getInstance();
-    auto due = RealClock::now();
+    Clock& clock = Clock::getInstance();
+    auto due = RealClock::now(), fed = _opened;
     while (!runtime.exitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 
-        // Half a tick of tolerance keeps a 60 Hz display at one tick a frame.
         const auto now = RealClock::now();
-        due = std::max(due, now - MOST_TICKS_AT_ONCE * REAL_TICK);
-        for (; due <= now + REAL_TICK / 2 && !runtime.exitRequested(); due += REAL_TICK) Clock::getInstance().tick();
+        clock.elapse(now - std::exchange(fed, now));
+        for (int left = ticksDue(due, now); left > 0 && !runtime.exitRequested(); --left) clock.tick();
 
         followRuntime();
         if (!_minimized) {

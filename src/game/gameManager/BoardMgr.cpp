@@ -10,11 +10,12 @@ namespace game {
 
 void BoardMgr::setSvrTime(int seconds) {
     _svrTime = seconds;
-    _svrTimeTick = engine::Clock::getInstance().ticks();
+    _svrTimeMs = engine::Clock::getInstance().elapsedMs();
 }
 
 int BoardMgr::getSvrTime() const {
-    return rules::wrap32(_svrTime + (engine::Clock::getInstance().ticks() - _svrTimeTick) / engine::TICKS_PER_SECOND);
+    constexpr std::int64_t MS_PER_SECOND = 1000;
+    return rules::wrap32(_svrTime + (engine::Clock::getInstance().elapsedMs() - _svrTimeMs) / MS_PER_SECOND);
 }
 
 void BoardMgr::setNoticeData(const nlohmann::json& rows) {

@@ -25,7 +25,8 @@ struct OtherGame {
 class BoardMgr : public engine::Singleton<BoardMgr> {
 public:
     void setSvrTime(int seconds);
-    /// Seconds since 1970 by the service's clock; before the login, since the run began.
+    /// Seconds since 1970 by the service's clock, moved on by the real time since it came; before the login, since the
+    /// run began.
     int getSvrTime() const;
 
     void setNoticeData(const nlohmann::json& rows);
@@ -37,7 +38,8 @@ public:
 
 private:
     int _svrTime = 0;
-    std::int64_t _svrTimeTick = 0;
+    /// The elapsed clock when the service's time came.
+    std::int64_t _svrTimeMs = 0;
     std::vector<NoticeData> _notices;
     std::vector<OtherGame> _newList;
 };
