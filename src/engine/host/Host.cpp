@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include <ctime>
 #include <random>
 #include <thread>
 #include <utility>
@@ -43,6 +44,12 @@ Host::Host(const Window::Options& options) : _window(options) {
     std::random_device entropy;
     Random::getInstance().seed(std::uint64_t{entropy()} << 32 | entropy());
     Runtime::getInstance().linkOpener = openInBrowser;
+}
+
+Host::RealClock::time_point Host::RealClock::now() noexcept {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return time_point(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
 }
 
 int Host::ticksDue(RealClock::time_point& due, RealClock::time_point now) {

@@ -13,7 +13,15 @@ namespace engine {
 /// Runs the app in a real window: it feeds the clock with real time, and the stage and `Runtime` with input.
 class Host {
 public:
-    using RealClock = std::chrono::steady_clock;
+    /// Monotonic, and unlike the standard steady clock on Linux it goes on while the machine sleeps.
+    struct RealClock {
+        using duration = std::chrono::nanoseconds;
+        using rep = duration::rep;
+        using period = duration::period;
+        using time_point = std::chrono::time_point<RealClock>;
+        static constexpr bool is_steady = true;
+        static time_point now() noexcept;
+    };
 
     /// A slow machine skips drawing for up to this many ticks; beyond that, the ticks slip, though the elapsed clock
     /// does not.
