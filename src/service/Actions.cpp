@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "rules/Nickname.h"
 #include "service/Loot.h"
 #include "service/Store.h"
 #include "service/Wire.h"
@@ -17,7 +18,6 @@ namespace service {
 namespace {
 
 constexpr std::size_t ACCOUNT_NUMBER_LENGTH = 16;
-constexpr int LONGEST_NICK = 12;
 constexpr std::size_t LONGEST_DEVICE_ID = 128;
 constexpr std::array<std::string_view, 3> CLICK_KINDS{"icon", "alert", "banner"};
 
@@ -74,13 +74,7 @@ Device deviceOf(const Fields& request) {
 
 const std::string& nickOf(const Fields& form) {
     const std::string& nick = form.text("t_nick");
-    try {
-        (void)Json(nick).dump();
-    } catch (const Json::type_error&) {
-        throw MALFORMED;  // Not UTF-8.
-    }
-    const auto characters = std::ranges::count_if(nick, [](char byte) { return (byte & 0xC0) != 0x80; });
-    if (characters < 1 || characters > LONGEST_NICK) throw MALFORMED;
+    if (!rules::isValidNick(nick)) throw MALFORMED;
     return nick;
 }
 

@@ -51,8 +51,11 @@ TEST_F(Accounts, ADeviceHasOneAccountAndBlankIdsFindNone) {
     }
 }
 
-TEST_F(Accounts, ANicknameIsOneToTwelveCharacters) {
-    for (const char* nick : {"", "1234567890123", "\xff\xfe"}) EXPECT_EQ(ask(Request::newUser(nick)).code(), "E9001");
+TEST_F(Accounts, ANicknameIsOneToTwelveCharactersWithNoControlsAndOneVisible) {
+    using namespace std::string_literals;
+    for (const std::string& nick : {""s, "1234567890123"s, "\xff\xfe"s, "Rex\n"s, "R\0ex"s, "Re\u0085x"s, "Rex\x7F"s,
+                                    "\u202ERex"s, "\u200B"s, "\u3164 \u200D"s})
+        EXPECT_EQ(ask(Request::newUser(nick)).code(), "E9001") << testing::PrintToString(nick);
     EXPECT_EQ(server->accountOfDevice(Main::DEVICE_ID), std::nullopt);
     EXPECT_TRUE(ask(Request::newUser("가나다라마바사아자차카타")).ok());
 }

@@ -1,3 +1,4 @@
+#include "engine/display/TextInput.h"
 #include "engine/host/Runtime.h"
 #include "game/gameManager/SaveMgr.h"
 #include "support/GameState.h"
@@ -42,6 +43,15 @@ TEST(Title, ANewPlayerGetsAnAccountAndFindsItAgain) {
     EXPECT_THAT(startControls(player.relaunch()), ElementsAre("continueBtn"));
     player.tap("continueBtn").waitForScreen(Screen::Movie);
     EXPECT_THAT(startControls(player.relaunch()), ElementsAre("touchTxt"));
+}
+
+TEST(Title, TheNicknameFieldDropsControlsAndDirectionMarksAsTheyAreTyped) {
+    Player player = atNicknameEntry();
+    player.tap("inputBtn").type("\u202ERe\n").type("x\u0085\u200F\x7F").type("\u2066 Jr\t\u061C");
+    engine::Runtime::getInstance().onComposing.emit("\u202A.");
+    EXPECT_EQ(shown<engine::TextInput>(player, "inputTxt").text(), "Rex Jr.");
+    player.tapAt({10, 10}).tap("okBtn").waitForScreen(Screen::Movie);
+    EXPECT_EQ(player.account().nick, "Rex Jr.");
 }
 
 TEST(Title, AnErasedNicknameIsNotSent) {

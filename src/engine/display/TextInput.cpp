@@ -12,8 +12,8 @@ constexpr Seconds BLINK{0.5};
 
 }  // namespace
 
-TextInput::TextInput(double width, double height, TextStyle style, std::size_t maxCharacters)
-    : _maxCharacters(maxCharacters) {
+TextInput::TextInput(double width, double height, TextStyle style, std::size_t maxCharacters, Accepts accepts)
+    : _maxCharacters(maxCharacters), _accepts(accepts) {
     style.wrap = false;
     style.shrink = true;
     _field = add<TextField>(width, height, style);
@@ -28,7 +28,7 @@ TextInput::~TextInput() {
 
 std::u32string TextInput::joined(std::u32string_view more) const {
     std::u32string all = _typed + std::u32string(more);
-    std::erase_if(all, [](char32_t c) { return c < U' ' || c == 0x7F; });
+    std::erase_if(all, [this](char32_t c) { return !_accepts(c); });
     return all.substr(0, _maxCharacters);
 }
 

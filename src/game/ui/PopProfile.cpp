@@ -4,12 +4,12 @@
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/objects/Widgets.h"
+#include "rules/Nickname.h"
 
 namespace game {
 namespace {
 
 constexpr Text TITLE{"닉네임 입력", "Enter Nickname", "ニックネーム入力"};
-constexpr std::size_t MAX_CHARACTERS = 12;
 constexpr Seconds GROWTH = 0.3s;
 
 }  // namespace
@@ -23,8 +23,8 @@ PopProfile::PopProfile() {
     addImage(*this, atlas, "popBarBgS", {-156, -42});
     _inputBtn = addWordButton(*this, atlas, "inputBtn", {54, -52});
     _okBtn = addWordButton(*this, atlas, "okBtn", OK_POS);
-    _inputTxt =
-        place<engine::TextInput>({-147, -32}, 194, 30, TextStyle{.size = 18, .color = 0x00D2FF}, MAX_CHARACTERS);
+    _inputTxt = place<engine::TextInput>({-147, -32}, 194, 30, TextStyle{.size = 18, .color = 0x00D2FF},
+                                         rules::LONGEST_NICK, rules::mayStandInNick);
     _inputTxt->setName("inputTxt");
 }
 
