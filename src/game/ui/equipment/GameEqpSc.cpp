@@ -130,7 +130,7 @@ void GameEqpSc::tapCell(GameEqpSlot& cell) {
 
 void GameEqpSc::select(const GameEqpSlot& cell) {
     hideSelect();
-    // What lies beyond the slots owned is shown under the lock, but is not the player's to use until they are bought.
+    // An item under the lock lies beyond the slots owned: it can't be picked to sell, enhance or wear.
     _selected = cell.locked() ? nullptr : cell.eqpData();
     if (_selected) {
         const bool worn = DataMgr::getInstance().isEquipped(_selected);
