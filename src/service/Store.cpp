@@ -18,6 +18,7 @@ namespace {
 constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 3000;
 constexpr std::uintmax_t SMALLEST_DATABASE_BYTES = 512;
+constexpr std::chrono::seconds FOLD_WITHIN{1};
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE accounts (
@@ -109,6 +110,16 @@ public:
         for (auto& [sql, query] : _queries) query.tryReset();
     }
 
+    /// Copies the log into the file and empties it. Someone elsewhere who reads the log keeps the part they need, and
+    /// is not waited for: the fold is whole only without them.
+    bool fold() noexcept {
+        sqlite3_busy_timeout(getHandle(), 0);
+        const int result =
+            sqlite3_wal_checkpoint_v2(getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(getHandle(), BUSY_TIMEOUT_MS);
+        return result == SQLITE_OK;
+    }
+
     std::map<std::string, int> countersOf(const std::string& custno) {
         std::map<std::string, int> counters;
         auto& row = query("SELECT name, value FROM counters WHERE custno = ? ORDER BY name");
@@ -130,9 +141,18 @@ Store::Store(const std::filesystem::path& file) {
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
     }
+    _folder = std::thread([this] { foldWhenDue(); });
 }
 
-Store::~Store() = default;
+// Closing the connection folds what is left of the log.
+Store::~Store() {
+    {
+        const std::lock_guard lock(_mutex);
+        _closing = true;
+    }
+    _changed.notify_all();
+    _folder.join();
+}
 
 struct Store::Job {
     const std::function<void(Transaction&)>& work;
@@ -145,19 +165,44 @@ void Store::transact(const std::function<void(Transaction&)>& work) {
     Job job{work};
     std::unique_lock lock(_mutex);
     _waiting.push_back(&job);
-    _commitEnded.wait(lock, [&] { return job.done || !_committing; });
+    _changed.wait(lock, [&] { return job.done || !_committing; });
     if (!job.done) {
         const std::vector<Job*> jobs = std::exchange(_waiting, {});
         _committing = true;
         lock.unlock();
+        const sqlite3_int64 changesBefore = sqlite3_total_changes64(_db->getHandle());
         commitTogether(jobs);
+        const bool wrote = sqlite3_total_changes64(_db->getHandle()) != changesBefore;
         lock.lock();
         for (Job* each : jobs) each->done = true;
         _committing = false;
+        if (wrote && !_foldBy) _foldBy = std::chrono::steady_clock::now() + FOLD_WITHIN;
         lock.unlock();
-        _commitEnded.notify_all();
+        _changed.notify_all();
     }
     if (job.failure) std::rethrow_exception(job.failure);
+}
+
+// Takes the connection between commits, on a thread of its own. A crash before the fold loses nothing: until then the
+// log beside the file holds the commits.
+void Store::foldWhenDue() {
+    std::unique_lock lock(_mutex);
+    while (!_closing) {
+        if (!_foldBy || _committing) {
+            _changed.wait(lock);
+        } else if (std::chrono::steady_clock::now() < *_foldBy) {
+            _changed.wait_until(lock, *_foldBy);
+        } else {
+            _committing = true;
+            _foldBy.reset();
+            lock.unlock();
+            const bool whole = _db->fold();
+            lock.lock();
+            _committing = false;
+            if (!whole && !_foldBy) _foldBy = std::chrono::steady_clock::now() + FOLD_WITHIN;
+            _changed.notify_all();
+        }
+    }
 }
 
 void Store::commitTogether(const std::vector<Job*>& jobs) noexcept {

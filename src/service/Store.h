@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -7,13 +8,15 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "service/Account.h"
 
 namespace service {
 
-/// The accounts and the click counts, in one SQLite file. Every failure is an exception.
+/// The accounts and the click counts, in one SQLite file. Commits go to a log beside it first, and are folded into the
+/// file within a second, so that a copy of the file alone soon holds them too. Every failure is an exception.
 class Store {
     class Connection;
 
@@ -46,12 +49,16 @@ private:
     struct Job;
 
     void commitTogether(const std::vector<Job*>& jobs) noexcept;
+    void foldWhenDue();
 
-    std::unique_ptr<Connection> _db;  ///< Used only by the caller that set `_committing`.
+    std::unique_ptr<Connection> _db;  ///< Used only by whoever set `_committing`.
     std::mutex _mutex;
-    std::condition_variable _commitEnded;
+    std::condition_variable _changed;
     std::vector<Job*> _waiting;
     bool _committing = false;
+    std::optional<std::chrono::steady_clock::time_point> _foldBy;  ///< Set while the log holds commits the file lacks.
+    bool _closing = false;
+    std::thread _folder;
 };
 
 }  // namespace service

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -42,6 +44,33 @@ TEST_F(Hosting, AnAccountSurvivesARestartWhole) {
     EXPECT_TRUE(account() == expected);
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::none);
+}
+
+// A player may back up or move service.db alone, while the game runs or after it ends.
+TEST_F(Hosting, ACopyOfTheFileAloneSoonHoldsTheLastChange) {
+    const TempDir elsewhere;
+    const std::filesystem::path copy = elsewhere.path() / "service.db";
+    const auto meatInACopy = [&]() -> std::optional<int> {
+        for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + part);
+        std::filesystem::copy_file(file, copy);
+        try {
+            return service::Service({.database = copy}).account(custno).meat;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    restart({.database = file});
+    setFunds(10'000, 0, 0);
+    const int meat = act("buy_item", {{"buy_type", "item0"}, {"buy_cnt", 1}}).integer("cnt");
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (meatInACopy() != meat && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(meatInACopy(), meat) << "while the service runs";
+
+    act("buy_item", {{"buy_type", "item0"}, {"buy_cnt", 1}});
+    server.reset();
+    EXPECT_EQ(meatInACopy(), meat + 1) << "once it has closed";
 }
 
 TEST_F(Hosting, AStorageFailureIsATransportFailureAndChangesNothing) {
