@@ -51,7 +51,7 @@ struct Common {
     std::atomic<std::size_t> open = 0;
 };
 
-/// One client's connection, from its accept to its close. Lives on the event thread but while a handler answers.
+/// One client's connection, from its accept to its close. Lives on the event thread, but for the handler's answer.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, Common& common, asio::thread_pool& handlers)
