@@ -9,6 +9,7 @@ find_package(pugixml REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(Boost 1.74 REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer vorbisfile)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
@@ -9,6 +10,7 @@
 #include "game/net/Answer.h"
 #include "game/net/Request.h"
 #include "service/Service.h"
+#include "support/SlowConnections.h"
 #include "support/TempDir.h"
 
 namespace bench {
@@ -18,6 +20,14 @@ constexpr const char* ACTION_PATH = "/android/rauk/action_v1.100.php";
 constexpr int CLIENTS = 16;
 constexpr int REQUESTS_EACH = 100;
 constexpr int WRITES = CLIENTS * REQUESTS_EACH;
+
+constexpr int TRICKLING = 200;
+constexpr int SILENT = 60;
+constexpr int NEW_CLIENTS = 30;
+/// Each new client comes this long after the last, so the trickling ones send a byte a second.
+constexpr auto NEW_CLIENT_GAP = std::chrono::milliseconds(100);
+constexpr auto GIVE_UP = std::chrono::seconds(30);
+constexpr std::string_view PAGE_REQUEST = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 /// One changed row to a commit, as durable as the service's own.
 double bareCommitRate(const std::filesystem::path& file) {
@@ -61,6 +71,23 @@ double answerRate(const std::filesystem::path& file) {
     return WRITES / (wallTime() - start);
 }
 
+/// The slowest answer, in seconds, to a new client while slow ones hold connections.
+double slowestBesideSlowClients() {
+    const service::Service service;
+    test::SlowConnections slow(service.port(), TRICKLING, SILENT);
+    double slowest = 0;
+    for (int i = 0; i < NEW_CLIENTS; ++i) {
+        if (i % 10 == 0) slow.trickle();
+        const double start = wallTime();
+        const auto reply = test::exchange(service.port(), PAGE_REQUEST, GIVE_UP);
+        if (!reply || !reply->starts_with("HTTP/1.1 200")) throw std::runtime_error("a new client was not answered");
+        slowest = std::max(slowest, wallTime() - start);
+        std::this_thread::sleep_for(NEW_CLIENT_GAP);
+    }
+    if (slow.open() != TRICKLING + SILENT) throw std::runtime_error("slow clients were let go before the end");
+    return slowest;
+}
+
 }  // namespace
 
 void serviceRate(benchmark::State& state) {
@@ -69,6 +96,7 @@ void serviceRate(benchmark::State& state) {
         const double answers = state.counters["answers/s"] = answerRate(folder.path() / "service.db");
         const double commits = state.counters["commits/s"] = bareCommitRate(folder.path() / "bare.db");
         report("service, 16 clients", target::SERVICE_RATE, answers / commits);
+        report("service, 260 slow", target::BESIDE_SLOW_CLIENTS, slowestBesideSlowClients());
     }
 }
 

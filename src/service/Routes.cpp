@@ -4,106 +4,156 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "service/Actions.h"
 #include "service/Config.h"
+#include "service/Forms.h"
+#include "service/Pictures.h"
 #include "service/Portal.h"
 
 namespace service {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
+using http::status;
+using http::verb;
 using nlohmann::json;
-using Handled = httplib::Server::HandlerResponse;
 
 constexpr std::size_t MAX_BODY_BYTES = 8192;
 
-constexpr int NO_CONTENT = 204;
-constexpr int BAD_REQUEST = 400;
-constexpr int LENGTH_REQUIRED = 411;
-constexpr int RANGE_NOT_SATISFIABLE = 416;
-constexpr int SERVER_ERROR = 500;
+/// Answers a request, given the fields of its query and form.
+using Handler = std::function<HttpResponse(const HttpRequest&, const FormFields&)>;
 
-/// The record in the form's one field; anything but a record when that is missing or no JSON.
-json recordOf(const Request& request) {
-    return json::parse(request.get_param_value("myObject"), nullptr, false);
+struct Route {
+    verb method;
+    std::string_view path;
+    Handler handler;
+};
+
+HttpResponse statusOnly(status code) {
+    return {code, HTTP_1_1};
 }
 
-json multipartRecordOf(const Request& request) {
+std::string fieldOf(const FormFields& fields, std::string_view name) {
+    const auto found = fields.find(name);
+    return found == fields.end() ? "" : found->second;
+}
+
+/// The record in the form's one field; anything but a record when that is missing or no JSON.
+json recordOf(const FormFields& fields) {
+    return json::parse(fieldOf(fields, "myObject"), nullptr, false);
+}
+
+json multipartRecordOf(const HttpRequest& request) {
     json record = json::object();
-    for (const auto& [name, part] : request.files) record[name] = part.content;
+    const auto parts = decodeMultipart(request[http::field::content_type], request.body());
+    for (const auto& [name, content] : parts.value_or(FormFields{})) record[name] = content;
     return record;
 }
 
-void send(Response& response, const json& answer) {
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(answer.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+/// The query's fields, then those of a form body.
+FormFields fieldsOf(const HttpRequest& request) {
+    const std::string_view target = request.target();
+    FormFields fields =
+        target.find('?') == std::string_view::npos ? FormFields{} : decodeQuery(target.substr(target.find('?') + 1));
+    if (request[http::field::content_type].starts_with("application/x-www-form-urlencoded")) {
+        fields.merge(decodeQuery(request.body()));
+    }
+    return fields;
+}
+
+HttpResponse send(const json& answer) {
+    HttpResponse response(status::ok, HTTP_1_1);
+    response.set(http::field::cache_control, "no-store");
+    response.set(http::field::content_type, "application/json");
+    response.body() = answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    return response;
 }
 
 /// Chunked and compressed bodies would slip past the size limit, and a list of ranges can ask for thousands of copies
 /// of one picture. The game sends none of them.
-Handled refuseUnbounded(const Request& request, Response& response) {
-    if (request.ranges.size() > 1) {
-        response.status = RANGE_NOT_SATISFIABLE;
-        return Handled::Handled;
+std::optional<HttpResponse> refuseUnbounded(const HttpRequest& request) {
+    if (request[http::field::range].find(',') != std::string_view::npos)
+        return statusOnly(status::range_not_satisfiable);
+    const bool reads = request.method() == verb::get || request.method() == verb::head;
+    const bool encoded = request.count(http::field::transfer_encoding) || request.count(http::field::content_encoding);
+    if (!encoded && (reads || request.count(http::field::content_length))) return std::nullopt;
+    return statusOnly(status::length_required);
+}
+
+std::vector<Route> routesOnto(Actions& actions, const Config& config) {
+    return {
+        {verb::post, "/android/rauk/action_v1.100.php",
+         [&](const HttpRequest&, const FormFields& fields) { return send(actions.act(recordOf(fields))); }},
+        {verb::post, "/android/rauk/user_upload.php",
+         [&](const HttpRequest& request, const FormFields&) {
+             return send(actions.signUp(multipartRecordOf(request)));
+         }},
+        {verb::post, "/android/rauk/game_list.php",
+         [&](const HttpRequest&, const FormFields& fields) { return send(answerGameList(recordOf(fields), config)); }},
+        {verb::post, "/minigame/game_action6.php",
+         [&](const HttpRequest& request, const FormFields& fields) {
+             const std::string ownUrl =
+                 config.publicUrl.empty() ? "http://" + std::string(request[http::field::host]) : config.publicUrl;
+             return send(answerVersionCheck(recordOf(fields), config, ownUrl));
+         }},
+        {verb::get, "/minigame/house_icon_log.php",
+         [&](const HttpRequest&, const FormFields& fields) {
+             const bool counted = actions.countClick(fieldOf(fields, "gid"), fieldOf(fields, "c_type"));
+             return statusOnly(counted ? status::no_content : status::bad_request);
+         }},
+        {verb::get, "/",
+         [&](const HttpRequest&, const FormFields& fields) {
+             HttpResponse response(status::ok, HTTP_1_1);
+             response.set(http::field::content_type, "text/html; charset=utf-8");
+             response.body() = moreGamesPage(config, fieldOf(fields, "LANG"));
+             return response;
+         }},
+    };
+}
+
+/// A route's answer, else a picture's, for a GET or a HEAD.
+HttpResponse route(const std::vector<Route>& routes, const std::filesystem::path& pictures,
+                   const HttpRequest& request) {
+    const std::string_view target = request.target();
+    const auto path = decodePercent(target.substr(0, target.find('?')), false);
+    if (!path) return statusOnly(status::bad_request);
+    const verb method = request.method() == verb::head ? verb::get : request.method();
+    for (const Route& known : routes) {
+        if (known.method == method && known.path == *path) return known.handler(request, fieldsOf(request));
     }
-    const bool reads = request.method == "GET" || request.method == "HEAD";
-    const bool encoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
-    if (!encoded && (reads || request.has_header("Content-Length"))) return Handled::Unhandled;
-    response.status = LENGTH_REQUIRED;
-    return Handled::Handled;
+    for (const std::string_view mount : {GAME_PICTURES, HOUSE_AD_PICTURES}) {
+        if (method == verb::get && !pictures.empty() && path->starts_with(mount)) {
+            return answerPicture(pictures, std::string_view(*path).substr(mount.size()), request[http::field::range]);
+        }
+    }
+    return statusOnly(status::not_found);
 }
 
 /// Logs the fault alone: the request holds the player's credential.
-void reportFailure(const Request&, Response& response, std::exception_ptr failure) {
-    response.status = SERVER_ERROR;
+HttpResponse reportingFailure(const std::function<HttpResponse()>& answer) {
     try {
-        std::rethrow_exception(std::move(failure));
+        return answer();
     } catch (const std::exception& error) {
         fmt::print(stderr, "service: {}\n", error.what());
+    } catch (...) {
+        fmt::print(stderr, "service: a fault of no known kind\n");
     }
-}
-
-void mountPictures(httplib::Server& server, const std::filesystem::path& folder) {
-    if (folder.empty()) return;
-    for (const char* path : {GAME_PICTURES, HOUSE_AD_PICTURES}) {
-        if (!server.set_mount_point(path, (folder / "").string())) {
-            throw std::runtime_error("cannot read the picture folder " + folder.string());
-        }
-    }
+    return statusOnly(status::internal_server_error);
 }
 
 }  // namespace
 
-void addRoutes(httplib::Server& server, Actions& actions, const Config& config) {
-    server.set_payload_max_length(MAX_BODY_BYTES);
-    server.set_pre_routing_handler(refuseUnbounded);
-    server.set_exception_handler(reportFailure);
-    mountPictures(server, config.pictureFolder);
-
-    server.Post(R"(/android/rauk/action_v1\.100\.php)",
-                [&](const Request& request, Response& response) { send(response, actions.act(recordOf(request))); });
-    server.Post(R"(/android/rauk/user_upload\.php)", [&](const Request& request, Response& response) {
-        send(response, actions.signUp(multipartRecordOf(request)));
-    });
-    server.Post(R"(/android/rauk/game_list\.php)", [&](const Request& request, Response& response) {
-        send(response, answerGameList(recordOf(request), config));
-    });
-    server.Post(R"(/minigame/game_action6\.php)", [&](const Request& request, Response& response) {
-        const std::string ownUrl =
-            config.publicUrl.empty() ? "http://" + request.get_header_value("Host") : config.publicUrl;
-        send(response, answerVersionCheck(recordOf(request), config, ownUrl));
-    });
-    server.Get(R"(/minigame/house_icon_log\.php)", [&](const Request& request, Response& response) {
-        const bool counted = actions.countClick(request.get_param_value("gid"), request.get_param_value("c_type"));
-        response.status = counted ? NO_CONTENT : BAD_REQUEST;
-    });
-    server.Get("/", [&](const Request& request, Response& response) {
-        response.set_content(moreGamesPage(config, request.get_param_value("LANG")), "text/html; charset=utf-8");
-    });
+HttpHandlers routesFor(Actions& actions, const Config& config) {
+    const std::filesystem::path& pictures = config.pictureFolder;
+    if (!pictures.empty() && !std::filesystem::is_directory(pictures)) {
+        throw std::runtime_error("cannot read the picture folder " + pictures.string());
+    }
+    return {.bodyLimit = MAX_BODY_BYTES,
+            .screen = refuseUnbounded,
+            .answer = [routes = routesOnto(actions, config), pictures](const HttpRequest& request) {
+                return reportingFailure([&] { return route(routes, pictures, request); });
+            }};
 }
 
 }  // namespace service

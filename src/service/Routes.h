@@ -1,15 +1,14 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
+#include "service/HttpServer.h"
 
 namespace service {
 
 class Actions;
 struct Config;
 
-/// Maps the service's HTTP paths onto `actions`. Throws when the picture folder does not exist.
-void addRoutes(httplib::Server& server, Actions& actions, const Config& config);
+/// The service's HTTP paths mapped onto `actions`, with the limits that every request is held to. Throws when the
+/// picture folder does not exist.
+HttpHandlers routesFor(Actions& actions, const Config& config);
 
 }  // namespace service

@@ -1,13 +1,12 @@
 #include "service/Service.h"
 
 #include <chrono>
-#include <stdexcept>
-#include <thread>
+#include <random>
 
 #include <fmt/core.h>
-#include <httplib.h>
 
 #include "service/Actions.h"
+#include "service/HttpServer.h"
 #include "service/Loot.h"
 #include "service/Routes.h"
 #include "service/Store.h"
@@ -15,53 +14,10 @@
 namespace service {
 namespace {
 
-/// Also the most actions that can share a commit.
-constexpr std::size_t WORKER_THREADS = 8;
-
 std::int64_t systemSeconds() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
 }
-
-/// An HTTP server that starts and stops without delay.
-class Listener : public httplib::Server {
-public:
-    Listener() {
-        new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-        set_tcp_nodelay(true);
-        // An idle connection kept alive would hold a worker, and the shutdown with it.
-        set_keep_alive_max_count(1);
-        // The library's default lets a second service share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-    }
-
-    ~Listener() override {
-        stop();
-        if (_thread.joinable()) _thread.join();
-    }
-
-    /// Returns the port taken.
-    int start(const std::string& host, int port) {
-        const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-        ::listen(svr_sock_, SOMAXCONN);  // The library's own backlog is five connections.
-
-        _thread = std::thread([this] {
-            listen_after_bind();
-            _ended = true;
-        });
-        // A stop that comes before the accept loop runs would be lost.
-        while (!is_running() && !_ended) std::this_thread::yield();
-        return bound;
-    }
-
-private:
-    std::atomic<bool> _ended = false;
-    std::thread _thread;
-};
 
 }  // namespace
 
@@ -70,15 +26,15 @@ struct Service::Parts {
         : options(std::move(given)),
           store(options.database),
           actions(store, options.config, options.clock ? options.clock : systemSeconds,
-                  options.seed.value_or(std::random_device()())) {
-        addRoutes(listener, actions, options.config);
-        options.port = listener.start(options.host, options.port);
+                  options.seed.value_or(std::random_device()())),
+          server(options, routesFor(actions, options.config)) {
+        options.port = server.port();
     }
 
     Options options;
     Store store;
     Actions actions;
-    Listener listener;
+    HttpServer server;
 };
 
 Service::Service(Options options) : _parts(std::make_unique<Parts>(std::move(options))) {}

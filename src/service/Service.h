@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,10 @@ struct Options {
     Config config = {};
     Clock clock = {};                        ///< The system's clock when empty.
     std::optional<std::uint64_t> seed = {};  ///< Fixes the loot. Account numbers never follow it.
+    /// For the whole of a request, header and body, however steadily the client trickles it in.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
+    /// Past it a new connection is told 503 and closed. It stays under the usual limit of 1024 open files.
+    std::size_t maxConnections = 900;
 };
 
 /// The web service, answering on threads of its own from construction to destruction.

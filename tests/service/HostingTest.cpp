@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "ServiceTest.h"
+#include "support/SlowConnections.h"
 #include "support/TempDir.h"
 
 namespace test {
@@ -170,6 +171,35 @@ TEST_F(Hosting, ThePublishersSettingsReachTheGame) {
 
     for (const char* game : {"M1", "M1", "M2"}) get(url + "/minigame/house_icon_log.php?c_type=icon&gid=" + game);
     EXPECT_EQ(openFile().execAndGet("SELECT group_concat(game || ' ' || count) FROM clicks").getString(), "M1 2");
+}
+
+TEST_F(Hosting, PicturesComeWholeOrInOneRangeAndUnboundedAsksAreRefused) {
+    std::filesystem::create_directory(folder.path() / "pictures");
+    std::ofstream(folder.path() / "pictures/a.png") << "abcdefghij";
+    restart({.database = file, .config = configFrom(R"({"pictureFolder": "pictures"})")});
+    const std::string action = "POST /android/rauk/action_v1.100.php HTTP/1.1\r\nHost: h\r\n";
+    struct Case {
+        std::string request;
+        std::string status;
+        std::string body = "";
+    };
+    const Case cases[] = {
+        {"HEAD /minigame/housead/a.png HTTP/1.1\r\n\r\n", "200 OK"},
+        {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=2-4\r\n\r\n", "206 Partial Content", "cde"},
+        {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=-3\r\n\r\n", "206 Partial Content", "hij"},
+        {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=10-\r\n\r\n", "416 Range Not Satisfiable"},
+        {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=0-0,2-2\r\n\r\n", "416 Range Not Satisfiable"},
+        {"GET /minigame/morlix/../service.db HTTP/1.1\r\n\r\n", "404 Not Found"},
+        {action + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", "411 Length Required"},
+        {action + "Content-Type: application/x-www-form-urlencoded\r\n\r\nmyObject=", "411 Length Required"},
+        {action + "Content-Length: 9000\r\n\r\n" + std::string(9000, 'x'), "413 Payload Too Large"},
+        {"GET /%zz HTTP/1.1\r\n\r\n", "400 Bad Request"},
+    };
+    for (const auto& [request, status, body] : cases) {
+        const std::string reply = exchange(server->port(), request, std::chrono::seconds(3)).value_or("no answer");
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status) && reply.ends_with("\r\n\r\n" + body)) << request << "\n"
+                                                                                                   << reply;
+    }
 }
 
 }  // namespace

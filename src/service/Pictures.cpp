@@ -1,0 +1,102 @@
+#include "service/Pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+#include <fmt/core.h>
+
+namespace service {
+namespace {
+
+constexpr std::string_view BYTES = "bytes=";
+
+struct ContentType {
+    std::string_view extension;
+    std::string_view type;
+};
+
+constexpr std::array CONTENT_TYPES{
+    ContentType{".png", "image/png"},
+    ContentType{".jpg", "image/jpeg"},
+    ContentType{".jpeg", "image/jpeg"},
+    ContentType{".gif", "image/gif"},
+};
+
+std::string_view contentTypeOf(const std::filesystem::path& file) {
+    const auto found = std::ranges::find(CONTENT_TYPES, file.extension().string(), &ContentType::extension);
+    return found == CONTENT_TYPES.end() ? "application/octet-stream" : found->type;
+}
+
+bool staysInside(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    while (!name.empty()) {
+        const std::string_view step = name.substr(0, name.find('/'));
+        if (step == "..") return false;
+        name.remove_prefix(std::min(name.size(), step.size() + 1));
+    }
+    return true;
+}
+
+std::optional<std::size_t> numberOf(std::string_view text) {
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// Where a part of a file starts, and how long it is.
+struct Span {
+    std::size_t first;
+    std::size_t count;
+};
+
+/// The one range, "first-last", "first-" or "-lastFew", that a file of `size` bytes can give.
+std::optional<Span> spanOf(std::string_view range, std::size_t size) {
+    if (!range.starts_with(BYTES)) return std::nullopt;
+    range.remove_prefix(BYTES.size());
+    const std::size_t dash = range.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto first = numberOf(range.substr(0, dash));
+    const auto last = numberOf(range.substr(dash + 1));
+    if (!first) {
+        if (!last || *last == 0 || size == 0) return std::nullopt;
+        const std::size_t count = std::min(*last, size);
+        return Span{size - count, count};
+    }
+    if (*first >= size || (last && *last < *first) || (!last && dash + 1 != range.size())) return std::nullopt;
+    return Span{*first, std::min(last.value_or(size - 1), size - 1) - *first + 1};
+}
+
+}  // namespace
+
+HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view name, std::string_view range) {
+    const std::filesystem::path file = folder / name;
+    std::error_code failed;
+    if (!staysInside(name) || !std::filesystem::is_regular_file(file, failed)) {
+        return HttpResponse(http::status::not_found, HTTP_1_1);
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    HttpResponse response(http::status::ok, HTTP_1_1);
+    response.set(http::field::content_type, contentTypeOf(file));
+    if (!range.empty()) {
+        const auto span = spanOf(range, content.size());
+        if (!span) {
+            HttpResponse refused(http::status::range_not_satisfiable, HTTP_1_1);
+            refused.set(http::field::content_range, fmt::format("bytes */{}", content.size()));
+            return refused;
+        }
+        response.result(http::status::partial_content);
+        response.set(http::field::content_range,
+                     fmt::format("bytes {}-{}/{}", span->first, span->first + span->count - 1, content.size()));
+        content = content.substr(span->first, span->count);
+    }
+    response.body() = std::move(content);
+    return response;
+}
+
+}  // namespace service
