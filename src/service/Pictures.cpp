@@ -30,11 +30,12 @@ std::string_view contentTypeOf(const std::filesystem::path& file) {
     return found == CONTENT_TYPES.end() ? "application/octet-stream" : found->type;
 }
 
+/// No step may be empty: a name from the root would take the folder's place.
 bool staysInside(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return false;
     while (!name.empty()) {
         const std::string_view step = name.substr(0, name.find('/'));
-        if (step == "..") return false;
+        if (step.empty() || step == "..") return false;
         name.remove_prefix(std::min(name.size(), step.size() + 1));
     }
     return true;

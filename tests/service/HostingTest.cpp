@@ -190,6 +190,8 @@ TEST_F(Hosting, PicturesComeWholeOrInOneRangeAndUnboundedAsksAreRefused) {
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=10-\r\n\r\n", "416 Range Not Satisfiable"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=0-0,2-2\r\n\r\n", "416 Range Not Satisfiable"},
         {"GET /minigame/morlix/../service.db HTTP/1.1\r\n\r\n", "404 Not Found"},
+        {"GET /minigame/morlix/" + file.string() + " HTTP/1.1\r\n\r\n", "404 Not Found"},
+        {"GET /minigame/housead/%2F" + file.string().substr(1) + " HTTP/1.1\r\n\r\n", "404 Not Found"},
         {action + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", "411 Length Required"},
         {action + "Content-Type: application/x-www-form-urlencoded\r\n\r\nmyObject=", "411 Length Required"},
         {action + "Content-Length: 9000\r\n\r\n" + std::string(9000, 'x'), "413 Payload Too Large"},
