@@ -189,6 +189,7 @@ TEST_F(Hosting, PicturesComeWholeOrInOneRangeAndUnboundedAsksAreRefused) {
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=-3\r\n\r\n", "206 Partial Content", "hij"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=10-\r\n\r\n", "416 Range Not Satisfiable"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=0-0,2-2\r\n\r\n", "416 Range Not Satisfiable"},
+        {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=x-3\r\n\r\n", "416 Range Not Satisfiable"},
         {"GET /minigame/morlix/../service.db HTTP/1.1\r\n\r\n", "404 Not Found"},
         {"GET /minigame/morlix/" + file.string() + " HTTP/1.1\r\n\r\n", "404 Not Found"},
         {"GET /minigame/housead/%2F" + file.string().substr(1) + " HTTP/1.1\r\n\r\n", "404 Not Found"},
