@@ -30,11 +30,12 @@ std::string_view contentTypeOf(const std::filesystem::path& file) {
     return found == CONTENT_TYPES.end() ? "application/octet-stream" : found->type;
 }
 
+/// No step may be empty: a name from the root would take the folder's place.
 bool staysInside(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return false;
     while (!name.empty()) {
         const std::string_view step = name.substr(0, name.find('/'));
-        if (step == "..") return false;
+        if (step.empty() || step == "..") return false;
         name.remove_prefix(std::min(name.size(), step.size() + 1));
     }
     return true;
@@ -61,12 +62,13 @@ std::optional<Span> spanOf(std::string_view range, std::size_t size) {
     if (dash == std::string_view::npos) return std::nullopt;
     const auto first = numberOf(range.substr(0, dash));
     const auto last = numberOf(range.substr(dash + 1));
-    if (!first) {
+    if (dash == 0) {
         if (!last || *last == 0 || size == 0) return std::nullopt;
         const std::size_t count = std::min(*last, size);
         return Span{size - count, count};
     }
-    if (*first >= size || (last && *last < *first) || (!last && dash + 1 != range.size())) return std::nullopt;
+    if (!first || *first >= size || (last && *last < *first) || (!last && dash + 1 != range.size()))
+        return std::nullopt;
     return Span{*first, std::min(last.value_or(size - 1), size - 1) - *first + 1};
 }
 
