@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -41,11 +42,13 @@ bool staysInside(std::string_view name) {
     return true;
 }
 
+/// A run of digits too long for a number stands for the largest one: a range may reach past the end of any file.
 std::optional<std::size_t> numberOf(std::string_view text) {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
+    if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<std::size_t>::max();
+    return error == std::errc() ? std::optional(number) : std::nullopt;
 }
 
 /// Where a part of a file starts, and how long it is.

@@ -187,6 +187,8 @@ TEST_F(Hosting, PicturesComeWholeOrInOneRangeAndUnboundedAsksAreRefused) {
         {"HEAD /minigame/housead/a.png HTTP/1.1\r\n\r\n", "200 OK"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=2-4\r\n\r\n", "206 Partial Content", "cde"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=-3\r\n\r\n", "206 Partial Content", "hij"},
+        {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=7-99999999999999999999999\r\n\r\n", "206 Partial Content",
+         "hij"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=10-\r\n\r\n", "416 Range Not Satisfiable"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=0-0,2-2\r\n\r\n", "416 Range Not Satisfiable"},
         {"GET /minigame/morlix/a.png HTTP/1.1\r\nRange: bytes=x-3\r\n\r\n", "416 Range Not Satisfiable"},
