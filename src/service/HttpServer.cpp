@@ -1,5 +1,6 @@
 #include "service/HttpServer.h"
 
+#include <array>
 #include <atomic>
 #include <stdexcept>
 #include <string_view>
@@ -108,9 +109,18 @@ private:
         _response.prepare_payload();
         if (_parser.get().method() == http::verb::head) _response.body().clear();
         _stream.expires_after(_common.deadline);
-        http::async_write(_stream, _response, [self = shared_from_this()](const Error&, std::size_t) {
+        http::async_write(_stream, _response, [self = shared_from_this()](const Error& failed, std::size_t) {
             Error ignored;
             self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            if (!failed) self->drain();
+        });
+    }
+
+    /// Reads what the client still sends until it closes or the deadline passes. Closing on unread bytes would reset
+    /// the connection, and the client might lose the answer, such as a refusal sent before its body was read.
+    void drain() {
+        _stream.async_read_some(asio::buffer(_scrap), [self = shared_from_this()](const Error& error, std::size_t) {
+            if (!error) self->drain();
         });
     }
 
@@ -120,6 +130,7 @@ private:
     beast::flat_buffer _buffer;
     http::request_parser<http::string_body> _parser;
     HttpResponse _response;
+    std::array<char, 4096> _scrap{};
 };
 
 tcp::acceptor listenOn(asio::io_context& events, const std::string& host, int port) {

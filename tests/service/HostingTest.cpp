@@ -198,12 +198,14 @@ TEST_F(Hosting, PicturesComeWholeOrInOneRangeAndUnboundedAsksAreRefused) {
         {action + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", "411 Length Required"},
         {action + "Content-Type: application/x-www-form-urlencoded\r\n\r\nmyObject=", "411 Length Required"},
         {action + "Content-Length: 9000\r\n\r\n" + std::string(9000, 'x'), "413 Payload Too Large"},
+        {action + "Content-Length: 3000000\r\n\r\n" + std::string(3000000, 'x'), "413 Payload Too Large"},
         {"GET /%zz HTTP/1.1\r\n\r\n", "400 Bad Request"},
     };
     for (const auto& [request, status, body] : cases) {
         const std::string reply = exchange(server->port(), request, std::chrono::seconds(3)).value_or("no answer");
-        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status) && reply.ends_with("\r\n\r\n" + body)) << request << "\n"
-                                                                                                   << reply;
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status) && reply.ends_with("\r\n\r\n" + body))
+            << request.substr(0, 120) << "\n"
+            << reply;
     }
 }
 
