@@ -1,5 +1,8 @@
 #include "service/Forms.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <boost/beast/core/string.hpp>
 
 namespace service {
@@ -9,13 +12,6 @@ constexpr std::string_view MULTIPART = "multipart/form-data";
 constexpr std::string_view LINE_END = "\r\n";
 constexpr std::string_view HEADER_END = "\r\n\r\n";
 constexpr int HEX = 16;
-
-std::optional<int> hexDigit(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return std::nullopt;
-}
 
 std::optional<std::string> boundaryOf(std::string_view contentType) {
     if (!boost::beast::iequals(contentType.substr(0, MULTIPART.size()), MULTIPART)) return std::nullopt;
@@ -52,10 +48,11 @@ std::optional<std::string> decodePercent(std::string_view text, bool plusIsSpace
         } else if (text[at] != '%') {
             decoded += text[at];
         } else {
-            const auto high = at + 2 < text.size() ? hexDigit(text[at + 1]) : std::nullopt;
-            const auto low = at + 2 < text.size() ? hexDigit(text[at + 2]) : std::nullopt;
-            if (!high || !low) return std::nullopt;
-            decoded += static_cast<char>(*high * HEX + *low);
+            const char* digits = text.data() + at + 1;
+            const char* end = text.data() + std::min(text.size(), at + 3);
+            unsigned char byte = 0;
+            if (end - digits != 2 || std::from_chars(digits, end, byte, HEX).ptr != end) return std::nullopt;
+            decoded += static_cast<char>(byte);
             at += 2;
         }
     }
