@@ -44,6 +44,12 @@ std::optional<IdBytes> parseMachineId(std::string_view text) {
     return bytes;
 }
 
+/// Whether a stored id has the one form that the game writes: anything else in its file is damage.
+bool isOwnForm(const std::string& id) {
+    const auto bytes = parseMachineId(id);
+    return bytes && hexOf(*bytes) == id;
+}
+
 /// The machine's id from the first file that holds a well-formed one. A machine that has none yet keeps nothing or
 /// "uninitialized" there; all zeros would be shared by every such machine.
 std::optional<IdBytes> readMachineId(const std::vector<std::filesystem::path>& files) {
@@ -84,7 +90,7 @@ std::string readStoredId(const std::filesystem::path& file, const char* key) {
 }
 
 std::string loadDeviceId(const std::filesystem::path& folder, const DeviceOwner& owner) {
-    if (std::string stored = readStoredId(folder / FILE_NAME, "id"); !stored.empty()) return stored;
+    if (std::string stored = readStoredId(folder / FILE_NAME, "id"); isOwnForm(stored)) return stored;
     const auto machine = readMachineId(owner.machineIdFiles);
     std::optional<std::string> id = machine ? derivedId(*machine, owner.user) : std::nullopt;
     if (!id) id = randomId();

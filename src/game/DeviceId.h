@@ -21,8 +21,8 @@ struct DeviceOwner {
 std::string readStoredId(const std::filesystem::path& file, const char* key);
 
 /// The id by which the service knows this device: read from its file in `folder`, or made and kept there. It is made
-/// from the owner, so a lost or damaged file is written again with the same id; only a machine that has no id of its
-/// own gets a random one.
+/// from the owner, so a lost file, or one that holds anything but 32 lower-case hex digits, is written again with the
+/// same id; only a machine that has no id of its own gets a random one.
 std::string loadDeviceId(const std::filesystem::path& folder, const DeviceOwner& owner);
 
 }  // namespace game

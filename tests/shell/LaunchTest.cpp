@@ -56,8 +56,9 @@ TEST(Launch, TheDeviceIdIsKeptAndADamagedOneWrittenAgainTheSame) {
     const Machine machine(MACHINE_ID);
     const TempDir folder;
     const auto file = folder.path() / "com.vux.rauk.data1";
-    engine::replaceFile(file, R"({"id": "known"})");
-    EXPECT_EQ(loadDeviceId(folder.path(), machine.owner()), "known");
+    // One that the game wrote, though not from this machine's id: a random one, say.
+    engine::replaceFile(file, R"({"id": "0123456789abcdef0123456789abcdef"})");
+    EXPECT_EQ(loadDeviceId(folder.path(), machine.owner()), "0123456789abcdef0123456789abcdef");
 
     // Keyed with the machine's id, over the game's key and the user's number; worked out apart from the game.
     const std::string id = "76560486b6fa5fd2b6d1db0324a5b99d";

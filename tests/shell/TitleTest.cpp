@@ -1,5 +1,7 @@
+#include "engine/core/Files.h"
 #include "engine/display/TextInput.h"
 #include "engine/host/Runtime.h"
+#include "game/DeviceId.h"
 #include "game/gameManager/SaveMgr.h"
 #include "support/GameState.h"
 #include "support/Player.h"
@@ -43,6 +45,32 @@ TEST(Title, ANewPlayerGetsAnAccountAndFindsItAgain) {
     EXPECT_THAT(startControls(player.relaunch()), ElementsAre("continueBtn"));
     player.tap("continueBtn").waitForScreen(Screen::Movie);
     EXPECT_THAT(startControls(player.relaunch()), ElementsAre("touchTxt"));
+}
+
+TEST(Title, ADeviceIdFileThatHoldsAnythingButTheIdIsMadeAgainAndTheAccountFound) {
+    Player player = Player::withAccount();
+    const auto file = player.dataDir() / "com.vux.rauk.data1";
+    const std::string id = readStoredId(file, "id");
+    std::string upper = id;
+    std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    const auto record = [](const std::string& stored) { return nlohmann::json{{"id", stored}}.dump(); };
+    const std::pair<const char*, std::string> damages[] = {
+        {"garbage", R"({"id":"garbage"})"},
+        {"a digit dropped", record(id.substr(1))},
+        {"a digit more", record(id + "0")},
+        {"upper case", record(upper)},
+        {"a line end", record(id + "\n")},
+        {"a space before", record(" " + id)},
+        {"not JSON", id},
+        {"text after the record", record(id) + "x"},
+    };
+    for (const auto& [name, text] : damages) {
+        SCOPED_TRACE(name);
+        engine::replaceFile(file, text);
+        engine::removeFile(player.dataDir() / "com.vux.rauk.custno");
+        EXPECT_THAT(startControls(player.relaunch()), ElementsAre("continueBtn"));
+        EXPECT_EQ(readStoredId(file, "id"), id);
+    }
 }
 
 TEST(Title, TheNicknameFieldDropsControlsAndDirectionMarksAsTheyAreTyped) {
