@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     app.add_option("--config", configFile, "Publisher's settings, as JSON")->type_name("FILE")->check(NAMES_A_PATH);
 
     try {
-        app.parse(argc, argv);
+        parseFlags(app, argc, argv);
         service::Options options{.database = database};
         readAddress(address, options);
         if (!configFile.empty()) options.config = service::loadConfig(configFile);

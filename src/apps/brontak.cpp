@@ -101,11 +101,13 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", flags.dataDir, "Keep saves and caches in this folder")
         ->type_name("DIR")
         ->check(NAMES_A_PATH);
-    app.add_option("--service", flags.service, "Play against this web service, not the built-in one")->type_name("URL");
+    app.add_option("--service", flags.service, "Play against this web service, not the built-in one")
+        ->type_name("URL")
+        ->check(refusingEmpty("an http:// or https:// address"));
     app.footer(fmt::format(ENVIRONMENT_HELP, CIPHER_KEY_VARIABLE));
 
     try {
-        app.parse(argc, argv);
+        parseFlags(app, argc, argv);
         play(flags);
         return 0;
     } catch (const CLI::Success& request) {

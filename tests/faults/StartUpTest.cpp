@@ -21,9 +21,10 @@ class StartUp : public testing::Test {
 protected:
     StartUp() { service::Service({.database = database}).openAccount("device", "Tester"); }
 
-    /// Expects the program to fail with one line that holds `words`. One that starts after all is stopped.
-    static void expectRefusal(const std::string& program, const std::string& arguments, const std::string& words,
-                              const char* shellSetUp = "") {
+    /// Expects the program to fail with one line that holds `words`, and gives that line. One that starts after all is
+    /// stopped.
+    static std::string expectRefusal(const std::string& program, const std::string& arguments, const std::string& words,
+                                     const char* shellSetUp = "") {
         const fs::path path = fs::read_symlink("/proc/self/exe").replace_filename(program);
         const std::string command =
             fmt::format("{} exec timeout 20 '{}' {} 2>&1", shellSetUp, path.string(), arguments);
@@ -33,6 +34,7 @@ protected:
         const int status = pclose(output);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << program << " ended with status " << status;
         EXPECT_THAT(said, testing::MatchesRegex(fmt::format("{}: [^\n]*{}[^\n]*\n", program, words)));
+        return said;
     }
 
     std::string gameFlags() const { return fmt::format("--data-dir '{}'", folder.path().string()); }
@@ -77,10 +79,30 @@ TEST_F(StartUp, AFolderThatTakesNoWritesIsNamedAndLeftAsItIs) {
     EXPECT_TRUE(bytes() == before);
 }
 
-TEST_F(StartUp, AnEmptyPathIsAWrongFlag) {
-    expectRefusal("brontak", "--data-dir ''", "--data-dir: takes a path");
-    expectRefusal("brontak-service", "--db ''", "--db: takes a path");
-    expectRefusal("brontak-service", serviceFlags() + " --config ''", "--config: takes a path");
+TEST_F(StartUp, AnEmptyValueIsAWrongFlagWhetherQuotedOrLeftAfterAnEqualsSign) {
+    // Each empty value is followed by another flag, which it must not take for its value.
+    const std::string db = fmt::format("--db '{}'", database.string());
+    const struct {
+        const char* program;
+        std::string before;
+        const char *flag, *after, *words;
+    } cases[] = {
+        {"brontak", "", "--data-dir", "--fullscreen", "--data-dir: takes a path"},
+        {"brontak", gameFlags(), "--size", "--fullscreen", "--size takes WxH"},
+        {"brontak", gameFlags(), "--service", "--fullscreen", "--service: takes an http"},
+        {"brontak-service", "--listen 127.0.0.1:0", "--db", "--help", "--db: takes a path"},
+        {"brontak-service", db, "--config", "--listen 127.0.0.1:0", "--config: takes a path"},
+        {"brontak-service", db, "--listen", "--config x", "--listen takes HOST:PORT"},
+    };
+    // Should a flag take the next one for its value after all, what it makes lands in the test's folder.
+    const std::string inTheFolder = fmt::format("cd '{}';", folder.path().string());
+    for (const auto& [program, before, flag, after, words] : cases) {
+        SCOPED_TRACE(flag);
+        const std::string quoted =
+            expectRefusal(program, fmt::format("{} {} '' {}", before, flag, after), words, inTheFolder.c_str());
+        EXPECT_EQ(expectRefusal(program, fmt::format("{} {}= {}", before, flag, after), words, inTheFolder.c_str()),
+                  quoted);
+    }
 }
 
 }  // namespace
