@@ -38,7 +38,9 @@ void pressKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Host::Host(const Window::Options& options) : _window(options) {
+Host::Host(const Window::Options& options) : Host(options, {}) {}
+
+Host::Host(const Window::Options& options, TimeSource time) : _window(options), _time(std::move(time)) {
     SDL_StopTextInput();
     Stage::getInstance().setScreenSize(_window.pixelSize());
     std::random_device entropy;
@@ -52,6 +54,10 @@ Host::RealClock::time_point Host::RealClock::now() noexcept {
     return time_point(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
 }
 
+void Host::RealClock::sleepUntil(time_point until) {
+    std::this_thread::sleep_until(until);
+}
+
 int Host::ticksDue(RealClock::time_point& due, RealClock::time_point now) {
     due = std::max(due, now - MOST_TICKS_AT_ONCE * REAL_TICK);
     // Half a tick of tolerance keeps a 60 Hz display at one tick a frame.
@@ -63,11 +69,11 @@ int Host::ticksDue(RealClock::time_point& due, RealClock::time_point now) {
 void Host::run() {
     const Runtime& runtime = Runtime::getInstance();
     Clock& clock = Clock::getInstance();
-    auto due = RealClock::now(), fed = _opened;
+    auto due = _time.now(), fed = _opened;
     while (!runtime.exitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 
-        const auto now = RealClock::now();
+        const auto now = _time.now();
         clock.elapse(now - std::exchange(fed, now));
         for (int left = ticksDue(due, now); left > 0 && !runtime.exitRequested(); --left) clock.tick();
 
@@ -76,7 +82,7 @@ void Host::run() {
             _window.drawStage();
             _window.present();
         }
-        std::this_thread::sleep_until(_minimized ? due + IDLE_TICKS * REAL_TICK : due - REAL_TICK / 4);
+        _time.sleepUntil(_minimized ? due + IDLE_TICKS * REAL_TICK : due - REAL_TICK / 4);
     }
 }
 

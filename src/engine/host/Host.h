@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "engine/display/Touch.h"
@@ -21,6 +22,13 @@ public:
         using time_point = std::chrono::time_point<RealClock>;
         static constexpr bool is_steady = true;
         static time_point now() noexcept;
+        static void sleepUntil(time_point until);
+    };
+
+    /// Where the loop reads the time and waits for it: the real clock, or one that a test moves.
+    struct TimeSource {
+        std::function<RealClock::time_point()> now = RealClock::now;
+        std::function<void(RealClock::time_point)> sleepUntil = RealClock::sleepUntil;
     };
 
     /// A slow machine skips drawing for up to this many ticks; beyond that, the ticks slip, though the elapsed clock
@@ -32,6 +40,7 @@ public:
 
     /// Opens the window, and gives the stage its screen size and `Random` a fresh seed.
     explicit Host(const Window::Options& options);
+    Host(const Window::Options& options, TimeSource time);
 
     /// Until the app exits, the window is closed, or SIGINT or SIGTERM comes.
     void run();
@@ -43,7 +52,8 @@ private:
     void followRuntime();
 
     Window _window;
-    RealClock::time_point _opened = RealClock::now();
+    TimeSource _time;
+    RealClock::time_point _opened = _time.now();
     std::optional<Rect> _typingAt;
     bool _minimized = false;
 };
