@@ -1,6 +1,7 @@
 #include "BattleTest.h"
 #include "game/objects/battle/ComboObj.h"
 #include "game/objects/battle/DamageSpObj.h"
+#include "support/Talk.h"
 
 namespace test {
 namespace {
@@ -111,28 +112,82 @@ TEST(Fight, ASpecialFreezesTheFieldAndANewSpeedWaitsForItsEnd) {
     EXPECT_LT(boss.sta(), stamina);
 }
 
-TEST(Fight, MonstersKilledInAFreezeFallOnlyWhenItEnds) {
-    Player player = inFight(veteran(80, 4));
-    BattleVisit& battle = battleOf(player);
-    player.wait(0.2s);
-    const MonAni& monster = faceOnly(player, M1, 150);
-    ASSERT_TRUE(battle.specials.readyRaukSkill(Special::Unit));
-    const double fellAt = monster.x();
-    player.waitUntil("the special's kill", [&] { return monster.sta() <= 0 || !battle.state.frozen(); });
-    ASSERT_TRUE(battle.state.frozen()) << "the special must kill it while the field is frozen";
+/// A way in which the field stands still, and how a monster is killed while it does.
+struct Freeze {
+    const char* name;
+    /// A fight frozen with one small monster on the field.
+    std::function<Player()> frozenFight;
+    std::function<void(Player&, MonAni&)> kill;
+    std::function<bool(Player&)> holds;
+    /// Empty for a freeze that ends by itself.
+    std::function<void(Player&)> end;
+    double pushedBack;
+};
 
-    int stirred = 0;
+void expectTheFallToWaitForTheEnd(const Freeze& freeze) {
+    constexpr int WATCHED_FRAMES = 60;
+    Player player = freeze.frozenFight();
+    BattleVisit& battle = battleOf(player);
+    ASSERT_THAT(battle.field.active(), testing::SizeIs(1));
+    MonAni& monster = *battle.field.active().front();
+    ASSERT_TRUE(rules::isOrdinary(monster.type()));
+    const double fellAt = monster.x();
+    freeze.kill(player, monster);
+    ASSERT_TRUE(monster.sta() <= 0 && freeze.holds(player)) << "it must be killed while the field is frozen";
+
+    int stirred = 0, frames = 0;
     player.waitUntil("the freeze's end", [&] {
-        if (!battle.state.frozen()) return true;
+        if (!freeze.holds(player)) return true;
         const bool still = monster.sk()->timeScale() == 0 && monster.x() == fellAt;
         stirred += !still || monster.nowAni() != AniMgr::State::ANI_DIE;
-        return false;
+        return freeze.end && ++frames == WATCHED_FRAMES;
     });
+    if (freeze.end) freeze.end(player);
+    ASSERT_FALSE(freeze.holds(player));
     EXPECT_EQ(stirred, 0) << "frames in which the dead monster moved during the freeze";
     ASSERT_THAT(battle.field.active(), testing::Contains(&monster)) << "it falls on the thawed field";
-    EXPECT_THAT(monster.sk()->timeScale(), testing::AllOf(testing::Ge(0.9 * 3), testing::Le(3)));
+    // Each small one falls at its own pace: the battle's speed times a random share from 0.9 up to, but not
+    // including, 1.
+    const double speed = battle.state.speedMul;
+    EXPECT_THAT(monster.sk()->timeScale(), testing::AllOf(testing::Ge(0.9 * speed), testing::Lt(speed)));
     player.waitUntil("its fall", [&] { return !std::ranges::count(battle.field.active(), &monster); });
-    EXPECT_GT(monster.x(), fellAt + 90) << "pushed back by the special";
+    EXPECT_GE(monster.x(), fellAt + freeze.pushedBack) << "pushed back by the blow";
+}
+
+TEST(Fight, MonstersKilledInAFreezeFallOnlyWhenItEnds) {
+    // The battle tutorial's step in which the unit has met its first monster and the script has the word.
+    constexpr int HAND_OVER_STEP = 10;
+    const auto facingOne = [](const std::function<void(Player&)>& freeze) {
+        Player player = inFight(veteran(80, 4));
+        faceOnly(player.wait(0.2s), M1, 150);
+        freeze(player);
+        return player;
+    };
+    const auto inTheTutorial = [] {
+        Player player = Player::withAccount({.account = [](service::Account& account) {
+            account.tutorial = true;
+            account.pilot = -1;
+        }});
+        return std::move(followTo(enterTutorial(player), PopTalk::TALK_TUTO_BATTLE, HAND_OVER_STEP));
+    };
+    const auto frozen = [](Player& player) { return battleOf(player).state.frozen(); };
+    const auto specialsKill = [&](Player& player, const MonAni& monster) {
+        player.waitUntil("the special's kill", [&] { return monster.sta() <= 0 || !frozen(player); });
+    };
+    const Freeze freezes[] = {
+        {"special",
+         [&] { return facingOne([](Player& player) { battleOf(player).specials.readyRaukSkill(Special::Unit); }); },
+         specialsKill, frozen, nullptr, 90},
+        {"pause", [&] { return facingOne([](Player& player) { player.tap("pauseBtn"); }); }, slay,
+         [](Player& player) { return battleOf(player).state.pauseFlag; },
+         [](Player& player) { player.tap("continueBtn"); }, 0},
+        {"tutorial's hand-over", inTheTutorial, slay,
+         [](Player& player) { return talkOf(player).step() == HAND_OVER_STEP; }, followStep, 0},
+    };
+    for (const Freeze& freeze : freezes) {
+        SCOPED_TRACE(freeze.name);
+        expectTheFallToWaitForTheEnd(freeze);
+    }
 }
 
 TEST(Fight, TheSpeedBuffLastsUntilItRunsOutUnlessSpeedWasBought) {
