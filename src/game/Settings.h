@@ -18,7 +18,7 @@ struct Settings : engine::Singleton<Settings> {
     std::filesystem::path cacheDir;
     /// The device locale, such as "ko-KR".
     std::string locale = "en-US";
-    /// What the device id is made from, when its file holds none.
+    /// What the device id is made from, when its file holds none of the form that the game writes.
     DeviceOwner deviceOwner;
     /// The advertising-id provider, which may answer late or never. A desktop has none, which is said with all zeros.
     std::function<void(std::function<void(std::string)>)> askAdId = [](const auto& answer) {
