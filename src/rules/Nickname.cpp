@@ -2,67 +2,126 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <optional>
+#include <ranges>
+#include <vector>
+
+#include <utf8proc.h>
 
 namespace rules {
 namespace {
 
-struct Range {
-    char32_t first, last;
+/// Where a character may stand in a name.
+enum class Standing {
+    Never,    // controls, format characters, default ignorables, private use, surrogates and unassigned code points
+    Joining,  // the zero-width joiner and non-joiner: only between two letters or two pictographs
+    Blank,    // spaces, marks and blank symbols: they may stand anywhere, but a name of these alone shows nothing
+    Drawn,    // letters, numbers, punctuation and symbols
 };
 
-// C0, DEL with C1, the Arabic letter mark, the direction marks, the line and paragraph separators with the
-// embeddings and overrides, and the isolates.
-constexpr std::array REFUSED{Range{0x0000, 0x001F}, Range{0x007F, 0x009F}, Range{0x061C, 0x061C},
-                             Range{0x200E, 0x200F}, Range{0x2028, 0x202E}, Range{0x2066, 0x2069}};
+constexpr std::size_t LONGEST = LONGEST_NICK;
+constexpr char32_t ZERO_WIDTH_NON_JOINER = U'\u200C', ZERO_WIDTH_JOINER = U'\u200D';
 
-// Spaces and the characters that a font draws as nothing: a name of these alone shows up blank.
-constexpr std::array INVISIBLE{
-    Range{0x0020, 0x0020}, Range{0x00A0, 0x00A0},   Range{0x00AD, 0x00AD},   Range{0x034F, 0x034F},
-    Range{0x115F, 0x1160}, Range{0x1680, 0x1680},   Range{0x17B4, 0x17B5},   Range{0x180B, 0x180F},
-    Range{0x2000, 0x200D}, Range{0x202F, 0x202F},   Range{0x205F, 0x2065},   Range{0x206A, 0x206F},
-    Range{0x3000, 0x3000}, Range{0x3164, 0x3164},   Range{0xFE00, 0xFE0F},   Range{0xFEFF, 0xFEFF},
-    Range{0xFFA0, 0xFFA0}, Range{0x1BCA0, 0x1BCA3}, Range{0x1D173, 0x1D17A}, Range{0xE0000, 0xE0FFF},
-};
+constexpr std::array NEVER{UTF8PROC_CATEGORY_CN, UTF8PROC_CATEGORY_CC, UTF8PROC_CATEGORY_CF, UTF8PROC_CATEGORY_CS,
+                           UTF8PROC_CATEGORY_CO, UTF8PROC_CATEGORY_ZL, UTF8PROC_CATEGORY_ZP};
+constexpr std::array BLANK{UTF8PROC_CATEGORY_ZS, UTF8PROC_CATEGORY_MN, UTF8PROC_CATEGORY_MC, UTF8PROC_CATEGORY_ME};
+// Symbols that draw no mark of their own: the empty Braille cell, and the stand-in for an object that text cannot hold.
+constexpr std::array BLANK_SYMBOLS{U'\u2800', U'\uFFFC'};
+constexpr std::array LETTERS{UTF8PROC_CATEGORY_LU, UTF8PROC_CATEGORY_LL, UTF8PROC_CATEGORY_LT, UTF8PROC_CATEGORY_LM,
+                             UTF8PROC_CATEGORY_LO};
+// What goes on the character before it: marks, and the skin tones after a pictograph.
+constexpr std::array EXTENDING{UTF8PROC_BOUNDCLASS_EXTEND, UTF8PROC_BOUNDCLASS_SPACINGMARK};
 
-bool within(const auto& ranges, char32_t c) {
-    return std::ranges::any_of(ranges, [c](const Range& range) { return range.first <= c && c <= range.last; });
+constexpr auto NFC = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+
+bool among(const auto& set, auto value) {
+    return std::ranges::find(set, value) != set.end();
 }
 
-/// The next character, or nothing when the bytes are not UTF-8: overlong, a surrogate, past U+10FFFF or cut short.
-std::optional<char32_t> nextCharacter(std::string_view& text) {
-    constexpr std::array<char32_t, 4> LEAST{0, 0x80, 0x800, 0x10000};
-    const auto lead = static_cast<unsigned char>(text.front());
-    const int ones = std::countl_one(lead);  // A lead byte of n > 1 bytes starts with n ones, a lone byte with none.
-    const int length = std::max(ones, 1);
-    if (ones == 1 || ones > 4 || text.size() < static_cast<std::size_t>(length)) return std::nullopt;
-    char32_t c = lead & (0x7Fu >> ones);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = c << 6 | (next & 0x3F);
+/// A code point past the last one has the properties of an unassigned one.
+const utf8proc_property_t& propertiesOf(char32_t c) {
+    return *utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
+}
+
+auto categoryOf(char32_t c) {
+    return static_cast<utf8proc_category_t>(propertiesOf(c).category);
+}
+
+auto boundaryClassOf(char32_t c) {
+    return static_cast<utf8proc_boundclass_t>(propertiesOf(c).boundclass);
+}
+
+Standing standingOf(char32_t c) {
+    if (c == ZERO_WIDTH_JOINER || c == ZERO_WIDTH_NON_JOINER) return Standing::Joining;
+    if (propertiesOf(c).ignorable || among(NEVER, categoryOf(c))) return Standing::Never;
+    if (among(BLANK, categoryOf(c)) || among(BLANK_SYMBOLS, c)) return Standing::Blank;
+    return Standing::Drawn;
+}
+
+bool isLetter(char32_t c) {
+    return among(LETTERS, categoryOf(c));
+}
+
+bool isPictograph(char32_t c) {
+    return boundaryClassOf(c) == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+}
+
+/// Whether a joiner between these joins the letter or pictograph before it, past what goes on it, to the next one.
+bool joins(std::u32string_view before, std::u32string_view after) {
+    const auto reversed = before | std::views::reverse;
+    const auto base = std::ranges::find_if(reversed, [](char32_t c) { return !among(EXTENDING, boundaryClassOf(c)); });
+    if (base == reversed.end() || after.empty()) return false;
+    return (isLetter(*base) && isLetter(after.front())) || (isPictograph(*base) && isPictograph(after.front()));
+}
+
+/// The text without the characters that may not stand where they are.
+std::u32string placed(std::u32string_view text) {
+    std::u32string kept;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Standing standing = standingOf(text[i]);
+        if (standing == Standing::Never || (standing == Standing::Joining && !joins(kept, text.substr(i + 1))))
+            continue;
+        kept += text[i];
     }
-    if (c < LEAST[length - 1] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    text.remove_prefix(length);
-    return c;
+    return kept;
+}
+
+/// The composed form of the text, or nothing when the bytes are not UTF-8.
+std::optional<std::u32string> composed(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+    const auto size = static_cast<utf8proc_ssize_t>(utf8.size());
+    // Asked for no output, the library tells how long the decomposed text is.
+    const utf8proc_ssize_t length = utf8proc_decompose(bytes, size, nullptr, 0, NFC);
+    if (length < 0) return std::nullopt;
+    std::vector<utf8proc_int32_t> points(static_cast<std::size_t>(length));
+    utf8proc_decompose(bytes, size, points.data(), length, NFC);
+    points.resize(static_cast<std::size_t>(utf8proc_normalize_utf32(points.data(), length, NFC)));
+    return std::u32string(points.begin(), points.end());
+}
+
+/// UTF-8 of valid code points.
+std::string encoded(std::u32string_view text) {
+    // The library writes the bytes over the code points, and a closing zero byte after them.
+    std::vector<utf8proc_int32_t> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    const utf8proc_ssize_t length = utf8proc_reencode(buffer.data(), static_cast<utf8proc_ssize_t>(text.size()), {});
+    return {reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(length)};
 }
 
 }  // namespace
 
-bool mayStandInNick(char32_t c) {
-    return !within(REFUSED, c);
+std::optional<std::string> acceptedNick(std::string_view utf8) {
+    const std::optional<std::u32string> name = composed(utf8);
+    if (!name || name->empty() || name->size() > LONGEST || placed(*name) != *name) return std::nullopt;
+    if (std::ranges::none_of(*name, [](char32_t c) { return standingOf(c) == Standing::Drawn; })) return std::nullopt;
+    return encoded(*name);
 }
 
-bool isValidNick(std::string_view utf8) {
-    int characters = 0;
-    bool visible = false;
-    while (!utf8.empty()) {
-        const std::optional<char32_t> c = nextCharacter(utf8);
-        if (!c || !mayStandInNick(*c) || ++characters > LONGEST_NICK) return false;
-        visible = visible || !within(INVISIBLE, *c);
-    }
-    return visible;
+std::u32string fitNick(std::u32string_view typed) {
+    // What is left after the first pass is valid, so it always encodes and composes.
+    std::u32string name = composed(encoded(placed(typed))).value_or(U"");
+    name.resize(std::min(name.size(), LONGEST));
+    // Again, for a joiner whose next character was cut off.
+    return placed(name);
 }
 
 }  // namespace rules

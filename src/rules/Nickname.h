@@ -1,16 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
-// What a nickname may be: the game's field and the service's sign-up keep to the same rule.
+// What a nickname may be: the game's entry and the service's sign-up keep to the same rule. Characters are judged by
+// their Unicode properties, and a name is counted and kept in its composed form (NFC), so that a name typed as letters
+// and marks, or as Hangul jamo, is the same name as the one typed whole.
 namespace rules {
 
 inline constexpr int LONGEST_NICK = 12;
 
-/// False for what would break a name on screen: controls, line breaks and the marks that turn text around.
-bool mayStandInNick(char32_t c);
+/// The composed form in which the name is kept, or nothing when it is refused: bytes that are not UTF-8, a character
+/// that may not stand where it is, more than LONGEST_NICK characters, or none that draws.
+std::optional<std::string> acceptedNick(std::string_view utf8);
 
-/// Well-formed UTF-8 of 1 to LONGEST_NICK characters that may all stand in a nickname, one of them visible.
-bool isValidNick(std::string_view utf8);
+/// What an entry holds of the typed text: composed, without the characters that may not stand where they are, and
+/// cut to LONGEST_NICK characters. A blank one is left for acceptedNick to refuse.
+std::u32string fitNick(std::u32string_view typed);
 
 }  // namespace rules

@@ -72,10 +72,11 @@ Device deviceOf(const Fields& request) {
     return device;
 }
 
-const std::string& nickOf(const Fields& form) {
-    const std::string& nick = form.text("t_nick");
-    if (!rules::isValidNick(nick)) throw MALFORMED;
-    return nick;
+/// The name in its composed form, which is how it is kept.
+std::string nickOf(const Fields& form) {
+    std::optional<std::string> nick = rules::acceptedNick(form.text("t_nick"));
+    if (!nick) throw MALFORMED;
+    return *std::move(nick);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(Lettering, ABoxShrinksItsTextOrGrowsWithIt) {
 
 TEST_F(Lettering, TypingKeepsTheDraftAndTheLimit) {
     Runtime& runtime = Runtime::getInstance();
-    const auto input = content.add<TextInput>(100, 30, TextStyle{}, 4);
+    const auto input = content.add<TextInput>(100, 30, TextStyle{}, TextInput::upTo(4));
     Stage::getInstance().touch(0, TouchPhase::Began, {5, 5});
     runtime.onTyped.emit("a\n브ロ");
     runtime.onErase.emit();

@@ -1,4 +1,5 @@
 #include "ServiceTest.h"
+#include "support/Nicknames.h"
 
 namespace test {
 namespace {
@@ -51,13 +52,17 @@ TEST_F(Accounts, ADeviceHasOneAccountAndBlankIdsFindNone) {
     }
 }
 
-TEST_F(Accounts, ANicknameIsOneToTwelveCharactersWithNoControlsAndOneVisible) {
-    using namespace std::string_literals;
-    for (const std::string& nick : {""s, "1234567890123"s, "\xff\xfe"s, "Rex\n"s, "R\0ex"s, "Re\u0085x"s, "Rex\x7F"s,
-                                    "\u202ERex"s, "\u200B"s, "\u3164 \u200D"s})
-        EXPECT_EQ(ask(Request::newUser(nick)).code(), "E9001") << testing::PrintToString(nick);
-    EXPECT_EQ(server->accountOfDevice(Main::DEVICE_ID), std::nullopt);
-    EXPECT_TRUE(ask(Request::newUser("가나다라마바사아자차카타")).ok());
+TEST_F(Accounts, ANicknameIsKeptComposedOrRefused) {
+    int devices = 0;
+    for (const Nick& nick : NICKNAMES) {
+        SCOPED_TRACE(testing::PrintToString(std::string(nick.sent)));
+        Main::DEVICE_ID = "device-" + std::to_string(++devices);
+        const Answer answer = ask(Request::newUser(std::string(nick.sent)));
+        const std::optional<std::string> custno = server->accountOfDevice(Main::DEVICE_ID);
+        EXPECT_EQ(custno ? std::optional(server->account(*custno).nick) : std::nullopt, nick.kept);
+        EXPECT_EQ(answer.code(), nick.kept ? "TRUE" : "E9001");
+    }
+    EXPECT_EQ(ask(Request::newUser("\xff\xfe")).code(), "E9001");
 }
 
 TEST_F(Accounts, AStrangerGetsNoTotals) {

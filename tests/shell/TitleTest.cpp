@@ -82,6 +82,30 @@ TEST(Title, TheNicknameFieldDropsControlsAndDirectionMarksAsTheyAreTyped) {
     EXPECT_EQ(player.account().nick, "Rex Jr.");
 }
 
+TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
+    struct Typing {
+        std::vector<std::string_view> keys;
+        std::string_view held;
+    };
+    const std::vector<Typing> typings{
+        // Letters followed by their marks, as with dead keys.
+        {{"Nguye", "\u0302", "\u0303n Va\u0306n", " Jr."}, "Nguyễn Văn J"},
+        // Hangul that arrives as conjoining jamo, a syllable at a time.
+        {{"\u1112\u1161", "\u1102\u1173\u11AF", "\u1100\u1169\u11BC", "\u1105\u116D\u11BC", "\u1103\u1162",
+          "\u110C\u1161\u11BC", "abc\u200Bdefg"},
+         "하늘공룡대장abcdef"},
+    };
+    for (const Typing& typing : typings) {
+        Player player = atNicknameEntry();
+        player.tap("inputBtn");
+        for (const std::string_view key : typing.keys) player.type(key);
+        EXPECT_EQ(shown<engine::TextInput>(player, "inputTxt").text(), typing.held);
+        EXPECT_TRUE(player.sees(typing.held));
+        player.tapAt({10, 10}).tap("okBtn").waitForScreen(Screen::Movie);
+        EXPECT_EQ(player.account().nick, typing.held);
+    }
+}
+
 TEST(Title, AnErasedNicknameIsNotSent) {
     Player player = atNicknameEntry();
     player.tap("inputTxt").type("a").tapAt({10, 10}).tap("inputTxt");

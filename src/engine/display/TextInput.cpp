@@ -12,8 +12,15 @@ constexpr Seconds BLINK{0.5};
 
 }  // namespace
 
-TextInput::TextInput(double width, double height, TextStyle style, std::size_t maxCharacters, Accepts accepts)
-    : _maxCharacters(maxCharacters), _accepts(accepts) {
+TextInput::Fit TextInput::upTo(std::size_t maxCharacters) {
+    return [maxCharacters](std::u32string_view text) {
+        std::u32string line(text);
+        std::erase_if(line, [](char32_t c) { return c < U' ' || c == 0x7F; });
+        return line.substr(0, maxCharacters);
+    };
+}
+
+TextInput::TextInput(double width, double height, TextStyle style, Fit fit) : _fit(std::move(fit)) {
     style.wrap = false;
     style.shrink = true;
     _field = add<TextField>(width, height, style);
@@ -27,9 +34,7 @@ TextInput::~TextInput() {
 }
 
 std::u32string TextInput::joined(std::u32string_view more) const {
-    std::u32string all = _typed + std::u32string(more);
-    std::erase_if(all, [this](char32_t c) { return !_accepts(c); });
-    return all.substr(0, _maxCharacters);
+    return _fit(_typed + std::u32string(more));
 }
 
 std::string TextInput::text() const {

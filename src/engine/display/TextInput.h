@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
@@ -9,13 +11,13 @@ namespace engine {
 /// A single line that the player types into. A touch on it takes the keyboard, and one elsewhere gives it up.
 class TextInput : public Sprite {
 public:
-    /// Tells which characters the field lets in; the others are dropped as they are typed, composed or set.
-    using Accepts = bool (*)(char32_t);
+    /// Turns the text as typed, composed or set into what the field holds.
+    using Fit = std::function<std::u32string(std::u32string_view)>;
 
-    /// By default a single line takes anything but control characters.
-    static bool notControl(char32_t c) { return c >= U' ' && c != 0x7F; }
+    /// A single line of up to so many characters, none of them a control.
+    static Fit upTo(std::size_t maxCharacters);
 
-    TextInput(double width, double height, TextStyle style, std::size_t maxCharacters, Accepts accepts = notControl);
+    TextInput(double width, double height, TextStyle style, Fit fit);
     ~TextInput() override;
 
     /// As it stands on screen, with the syllable that the input method is still composing.
@@ -29,8 +31,7 @@ private:
     std::u32string joined(std::u32string_view more) const;
     void refresh();
 
-    std::size_t _maxCharacters;
-    Accepts _accepts;
+    Fit _fit;
     std::u32string _typed;
     std::u32string _draft;
     bool _focused = false;

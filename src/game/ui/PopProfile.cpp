@@ -23,8 +23,8 @@ PopProfile::PopProfile() {
     addImage(*this, atlas, "popBarBgS", {-156, -42});
     _inputBtn = addWordButton(*this, atlas, "inputBtn", {54, -52});
     _okBtn = addWordButton(*this, atlas, "okBtn", OK_POS);
-    _inputTxt = place<engine::TextInput>({-147, -32}, 194, 30, TextStyle{.size = 18, .color = 0x00D2FF},
-                                         rules::LONGEST_NICK, rules::mayStandInNick);
+    _inputTxt =
+        place<engine::TextInput>({-147, -32}, 194, 30, TextStyle{.size = 18, .color = 0x00D2FF}, rules::fitNick);
     _inputTxt->setName("inputTxt");
 }
 
