@@ -1,6 +1,7 @@
 #include "service/Forms.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include <boost/beast/core/string.hpp>
@@ -8,35 +9,10 @@
 namespace service {
 namespace {
 
-constexpr std::string_view MULTIPART = "multipart/form-data";
-constexpr std::string_view LINE_END = "\r\n";
-constexpr std::string_view HEADER_END = "\r\n\r\n";
 constexpr int HEX = 16;
-
-std::optional<std::string> boundaryOf(std::string_view contentType) {
-    if (!boost::beast::iequals(contentType.substr(0, MULTIPART.size()), MULTIPART)) return std::nullopt;
-    const std::size_t at = contentType.find("boundary=");
-    if (at == std::string_view::npos) return std::nullopt;
-    std::string_view boundary = contentType.substr(at + std::string_view("boundary=").size());
-    boundary = boundary.substr(0, boundary.find(';'));
-    if (boundary.size() >= 2 && boundary.front() == '"' && boundary.back() == '"') {
-        boundary = boundary.substr(1, boundary.size() - 2);
-    }
-    if (boundary.empty()) return std::nullopt;
-    return "--" + std::string(boundary);
-}
-
-/// The field's name in the headers of its part: `name="..."`, not `filename="..."`.
-std::optional<std::string> nameOf(std::string_view headers) {
-    for (std::size_t at = headers.find("name=\""); at != std::string_view::npos; at = headers.find("name=\"", at + 1)) {
-        if (at > 0 && std::isalpha(static_cast<unsigned char>(headers[at - 1]))) continue;
-        const std::size_t start = at + std::string_view("name=\"").size();
-        const std::size_t end = headers.find('"', start);
-        if (end == std::string_view::npos) return std::nullopt;
-        return std::string(headers.substr(start, end - start));
-    }
-    return std::nullopt;
-}
+constexpr std::string_view ROOT = "/";
+/// A request in full names one of these, in any case.
+constexpr std::array<std::string_view, 2> SCHEMES{"http://", "https://"};
 
 }  // namespace
 
@@ -72,27 +48,21 @@ FormFields decodeQuery(std::string_view text) {
     return fields;
 }
 
-std::optional<FormFields> decodeMultipart(std::string_view contentType, std::string_view body) {
-    const auto delimiter = boundaryOf(contentType);
-    if (!delimiter) return std::nullopt;
-    std::size_t at = body.find(*delimiter);
-    if (at == std::string_view::npos) return std::nullopt;
-    const std::string separator = std::string(LINE_END) + *delimiter;
-
-    FormFields parts;
-    for (at += delimiter->size(); !body.substr(at).starts_with("--"); at += separator.size()) {
-        if (!body.substr(at).starts_with(LINE_END)) return std::nullopt;
-        at += LINE_END.size();
-        const std::size_t headersEnd = body.find(HEADER_END, at);
-        if (headersEnd == std::string_view::npos) return std::nullopt;
-        auto name = nameOf(body.substr(at, headersEnd - at));
-        const std::size_t start = headersEnd + HEADER_END.size();
-        const std::size_t end = body.find(separator, start);
-        if (!name || end == std::string_view::npos) return std::nullopt;
-        parts.emplace(std::move(*name), body.substr(start, end - start));
-        at = end;
+Target targetOf(std::string_view target) {
+    Target found;
+    const auto scheme = std::ranges::find_if(
+        SCHEMES, [&](std::string_view name) { return boost::beast::iequals(target.substr(0, name.size()), name); });
+    if (scheme != SCHEMES.end()) {
+        target.remove_prefix(scheme->size());
+        found.host = target.substr(0, target.find_first_of("/?"));
+        target.remove_prefix(found.host.size());
     }
-    return parts;
+    const std::size_t question = std::min(target.find('?'), target.size());
+    found.path = target.substr(0, question);
+    // "http://host?query" asks for the root.
+    if (found.path.empty() && scheme != SCHEMES.end()) found.path = ROOT;
+    found.query = target.substr(std::min(question + 1, target.size()));
+    return found;
 }
 
 }  // namespace service

@@ -7,10 +7,15 @@
 #include <iterator>
 #include <limits>
 
+#include <boost/beast/core/string.hpp>
 #include <fmt/core.h>
+
+#include "service/PictureRequest.h"
 
 namespace service {
 namespace {
+
+using boost::beast::iequals;
 
 constexpr std::string_view BYTES = "bytes=";
 
@@ -51,15 +56,25 @@ std::optional<std::size_t> numberOf(std::string_view text) {
     return error == std::errc() ? std::optional(number) : std::nullopt;
 }
 
-/// Where a part of a file starts, and how long it is.
-struct Span {
-    std::size_t first;
-    std::size_t count;
-};
+}  // namespace
 
-/// The one range, "first-last", "first-" or "-lastFew", that a file of `size` bytes can give.
+std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name) {
+    std::error_code failed;
+    const std::filesystem::path root = std::filesystem::canonical(folder, failed);
+    if (failed || !staysInside(name)) return {};
+    std::filesystem::path file = std::filesystem::canonical(root / name, failed);
+    const bool inside = std::ranges::mismatch(root, file).in1 == root.end();
+    if (failed || !inside || !std::filesystem::is_regular_file(file, failed)) return {};
+    return file;
+}
+
+bool asksForPart(std::string_view range) {
+    const std::size_t equals = range.find('=');
+    return !range.empty() && (equals == std::string_view::npos || iequals(range.substr(0, equals + 1), BYTES));
+}
+
 std::optional<Span> spanOf(std::string_view range, std::size_t size) {
-    if (!range.starts_with(BYTES)) return std::nullopt;
+    if (!iequals(range.substr(0, BYTES.size()), BYTES)) return std::nullopt;
     range.remove_prefix(BYTES.size());
     const std::size_t dash = range.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
@@ -75,20 +90,17 @@ std::optional<Span> spanOf(std::string_view range, std::size_t size) {
     return Span{*first, std::min(last.value_or(size - 1), size - 1) - *first + 1};
 }
 
-}  // namespace
-
 HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view name, std::string_view range) {
-    const std::filesystem::path file = folder / name;
-    std::error_code failed;
-    if (!staysInside(name) || !std::filesystem::is_regular_file(file, failed)) {
+    const std::filesystem::path file = pictureFile(folder, name);
+    if (file.empty()) {
         return HttpResponse(http::status::not_found, HTTP_1_1);
     }
     std::ifstream in(file, std::ios::binary);
     std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
     HttpResponse response(http::status::ok, HTTP_1_1);
-    response.set(http::field::content_type, contentTypeOf(file));
-    if (!range.empty()) {
+    response.set(http::field::content_type, contentTypeOf(name));
+    if (asksForPart(range)) {
         const auto span = spanOf(range, content.size());
         if (!span) {
             HttpResponse refused(http::status::range_not_satisfiable, HTTP_1_1);

@@ -9,6 +9,7 @@
 #include "service/Actions.h"
 #include "service/Config.h"
 #include "service/Forms.h"
+#include "service/PictureRequest.h"
 #include "service/Pictures.h"
 #include "service/Portal.h"
 
@@ -44,6 +45,7 @@ json recordOf(const FormFields& fields) {
     return json::parse(fieldOf(fields, "myObject"), nullptr, false);
 }
 
+/// A body that is refused gives an empty record, which the sign-up refuses as malformed.
 json multipartRecordOf(const HttpRequest& request) {
     json record = json::object();
     const auto parts = decodeMultipart(request[http::field::content_type], request.body());
@@ -53,9 +55,7 @@ json multipartRecordOf(const HttpRequest& request) {
 
 /// The query's fields, then those of a form body.
 FormFields fieldsOf(const HttpRequest& request) {
-    const std::string_view target = request.target();
-    FormFields fields =
-        target.find('?') == std::string_view::npos ? FormFields{} : decodeQuery(target.substr(target.find('?') + 1));
+    FormFields fields = decodeQuery(targetOf(request.target()).query);
     if (request[http::field::content_type].starts_with("application/x-www-form-urlencoded")) {
         fields.merge(decodeQuery(request.body()));
     }
@@ -73,7 +73,8 @@ HttpResponse send(const json& answer) {
 /// Chunked and compressed bodies would slip past the size limit, and a list of ranges can ask for thousands of copies
 /// of one picture. The game sends none of them.
 std::optional<HttpResponse> refuseUnbounded(const HttpRequest& request) {
-    if (request[http::field::range].find(',') != std::string_view::npos)
+    const std::string_view range = request[http::field::range];
+    if (asksForPart(range) && range.find(',') != std::string_view::npos)
         return statusOnly(status::range_not_satisfiable);
     const bool reads = request.method() == verb::get || request.method() == verb::head;
     const bool encoded = request.count(http::field::transfer_encoding) || request.count(http::field::content_encoding);
@@ -93,8 +94,9 @@ std::vector<Route> routesOnto(Actions& actions, const Config& config) {
          [&](const HttpRequest&, const FormFields& fields) { return send(answerGameList(recordOf(fields), config)); }},
         {verb::post, "/minigame/game_action6.php",
          [&](const HttpRequest& request, const FormFields& fields) {
-             const std::string ownUrl =
-                 config.publicUrl.empty() ? "http://" + std::string(request[http::field::host]) : config.publicUrl;
+             const std::string_view asked = targetOf(request.target()).host;
+             const std::string_view host = asked.empty() ? request[http::field::host] : asked;
+             const std::string ownUrl = config.publicUrl.empty() ? "http://" + std::string(host) : config.publicUrl;
              return send(answerVersionCheck(recordOf(fields), config, ownUrl));
          }},
         {verb::get, "/minigame/house_icon_log.php",
@@ -115,8 +117,7 @@ std::vector<Route> routesOnto(Actions& actions, const Config& config) {
 /// A route's answer, else a picture's, for a GET or a HEAD.
 HttpResponse route(const std::vector<Route>& routes, const std::filesystem::path& pictures,
                    const HttpRequest& request) {
-    const std::string_view target = request.target();
-    const auto path = decodePercent(target.substr(0, target.find('?')), false);
+    const auto path = decodePercent(targetOf(request.target()).path, false);
     if (!path) return statusOnly(status::bad_request);
     const verb method = request.method() == verb::head ? verb::get : request.method();
     for (const Route& known : routes) {

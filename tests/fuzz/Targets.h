@@ -11,6 +11,9 @@ using Feed = std::function<void(std::string_view)>;
 
 /// A record, or a list of them, that the service takes as requests from a well-off account.
 Feed serviceRequests();
+/// The bytes of one request, written on one line with \r, \n, \\ and \xHH escapes, read as the service reads its
+/// target, fields, multipart body, range and picture name.
+Feed rawRequests();
 /// A body that a game in the lobby takes as the answer to the request that its "flag" names.
 Feed clientAnswers();
 /// The content of every local file.
@@ -24,8 +27,11 @@ struct Target {
     Feed (*start)();
 };
 
-inline constexpr Target TARGETS[] = {
-    {"requests", serviceRequests}, {"answers", clientAnswers}, {"records", localRecords}, {"markup", textMarkup}};
+inline constexpr Target TARGETS[] = {{"requests", serviceRequests},
+                                     {"http", rawRequests},
+                                     {"answers", clientAnswers},
+                                     {"records", localRecords},
+                                     {"markup", textMarkup}};
 
 inline void require(bool holds, const char* rule) {
     if (!holds) throw std::logic_error(rule);

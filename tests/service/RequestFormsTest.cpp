@@ -1,0 +1,120 @@
+#include <filesystem>
+#include <fstream>
+
+#include "ServiceTest.h"
+#include "support/SlowConnections.h"
+#include "support/TempDir.h"
+
+namespace test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Matcher;
+
+constexpr std::string_view BOUNDARY = "b0undary";
+const std::string PICTURE = "abcdefghij";
+const std::string REFUSED = R"("errcode":"E9001")";
+
+/// A sign-up whose body is written out by hand.
+std::string signUp(std::string_view contentType, std::string_view body) {
+    return fmt::format(
+        "POST /android/rauk/user_upload.php?nocashe=0.5 HTTP/1.1\r\nHost: h\r\nContent-Type: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        contentType, body.size(), body);
+}
+
+std::string part(std::string_view headers, std::string_view content) {
+    return fmt::format("--{}\r\n{}\r\n\r\n{}\r\n", BOUNDARY, headers, content);
+}
+
+std::string field(std::string_view name, std::string_view value) {
+    return part(fmt::format("Content-Disposition: form-data; name=\"{}\"", name), value);
+}
+
+const std::string MULTIPART = fmt::format("multipart/form-data; boundary={}", BOUNDARY);
+const std::string END = fmt::format("--{}--\r\n", BOUNDARY);
+/// A sign-up's fields but the device's.
+const std::string SIGN_UP =
+    field("flag", "new_user_db") + field("adid", "") + field("fcode", "Q0005") + field("t_nick", "Rex");
+
+std::string formPost(std::string_view target, std::string_view form) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        target, form.size(), form);
+}
+
+std::string pictureGet(std::string_view target, std::string_view range = "") {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: h\r\n{}\r\n", target,
+                       range.empty() ? "" : fmt::format("Range: {}\r\n", range));
+}
+
+/// A picture folder that holds links, and a service that serves it.
+class RequestForms : public ServiceTest {
+protected:
+    RequestForms() {
+        const std::filesystem::path pictures = folder.path() / "pictures";
+        std::filesystem::create_directory(pictures);
+        std::ofstream(pictures / "a.png") << PICTURE;
+        std::ofstream(folder.path() / "secret.txt") << "secret";
+        std::filesystem::create_symlink("../secret.txt", pictures / "link.png");
+        std::filesystem::create_directory_symlink("/etc", pictures / "etc");
+        std::filesystem::create_symlink("a.png", pictures / "same.png");
+        restart({.config = {.pictureFolder = pictures}});
+    }
+
+    TempDir folder;
+};
+
+TEST_F(RequestForms, LawfulFormsAreAnsweredAndCraftedOnesRefused) {
+    struct Case {
+        std::string request;
+        std::string status;
+        Matcher<std::string> reply;
+    };
+    const Case cases[] = {
+        // Targets as a proxy writes them.
+        {formPost(fmt::format("http://127.0.0.1:{}/android/rauk/action_v1.100.php?ran=0.5", server->port()),
+                  R"(myObject={"flag":"chk_user_db","device_id":"nobody","adid":""})"),
+         "200 OK", HasSubstr(R"("custno":"none")")},
+        {formPost("http://play.example:8080/minigame/game_action6.php", R"(myObject={"info":{"flag":"verchk"}})"),
+         "200 OK", HasSubstr(R"("housead_path":"http://play.example:8080/minigame/housead/")")},
+        {pictureGet("HTTP://h/minigame/morlix/a.png"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
+        // Range units.
+        {pictureGet("/minigame/morlix/a.png", "BYTES=0-5"), "206 Partial Content", EndsWith("\r\n\r\nabcdef")},
+        {pictureGet("/minigame/morlix/a.png", "items=0-5"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
+        {pictureGet("/minigame/morlix/a.png", "items=0-1,3-4"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
+        {pictureGet("/minigame/morlix/a.png", "Bytes=10-"), "416 Range Not Satisfiable", EndsWith("\r\n\r\n")},
+        // Links in the picture folder.
+        {pictureGet("/minigame/morlix/link.png"), "404 Not Found", EndsWith("\r\n\r\n")},
+        {pictureGet("/minigame/housead/etc/passwd"), "404 Not Found", EndsWith("\r\n\r\n")},
+        {pictureGet("/minigame/morlix/same.png"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
+        // Sign-ups: the boundary's name in any case, and bodies that a strict reading refuses.
+        {signUp(fmt::format("multipart/form-data; BOUNDARY={}", BOUNDARY), SIGN_UP + field("device_id", "fresh") + END),
+         "200 OK", HasSubstr(R"("errcode":"TRUE")")},
+        {signUp(fmt::format("Multipart/Form-Data; charset=utf-8; Boundary=\"{}\"", BOUNDARY),
+                SIGN_UP + field("device_id", "fresh") + END),
+         "200 OK", HasSubstr(R"("errcode":"TRUE")")},
+        {signUp(MULTIPART, SIGN_UP + fmt::format("--{}\r\n\r\nname=\"device_id\"\r\n\r\ndevice\r\n", BOUNDARY) + END),
+         "200 OK", HasSubstr(REFUSED)},
+        {signUp(MULTIPART, SIGN_UP + part("Content-Type: text/plain; name=\"device_id\"", "device") + END), "200 OK",
+         HasSubstr(REFUSED)},
+        {signUp(MULTIPART, SIGN_UP + part("Content-Disposition: attachment; name=\"device_id\"", "device") + END),
+         "200 OK", HasSubstr(REFUSED)},
+        {signUp(MULTIPART,
+                SIGN_UP + part("Content-Disposition: form-data; name=\"device_id\"\r\nnot a header", "fresh") + END),
+         "200 OK", HasSubstr(REFUSED)},
+        {signUp(MULTIPART, SIGN_UP + field("device_id", "fresh") + fmt::format("--{}--junk\r\n", BOUNDARY)), "200 OK",
+         HasSubstr(REFUSED)},
+        {signUp(MULTIPART, SIGN_UP + field("device_id", "fresh")), "200 OK", HasSubstr(REFUSED)},
+    };
+    for (const auto& [request, status, reply] : cases) {
+        const std::string received = exchange(server->port(), request, std::chrono::seconds(3)).value_or("no answer");
+        EXPECT_THAT(received, testing::AllOf(testing::StartsWith("HTTP/1.1 " + status), reply)) << request;
+        EXPECT_THAT(received, testing::Not(HasSubstr(custno))) << "the account of another device";
+    }
+}
+
+}  // namespace
+}  // namespace test
