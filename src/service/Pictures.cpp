@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include <fmt/core.h>
@@ -75,6 +73,12 @@ std::optional<Span> spanOf(std::string_view range, std::size_t size) {
     return Span{*first, std::min(last.value_or(size - 1), size - 1) - *first + 1};
 }
 
+/// A file that the service's account may not read is the operator's to mend, and says so; any other is not there.
+http::status statusOfUnopened(const boost::beast::error_code& error) {
+    const bool forbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    return forbidden ? http::status::forbidden : http::status::not_found;
+}
+
 }  // namespace
 
 HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view name, std::string_view range) {
@@ -83,24 +87,28 @@ HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view
     if (!staysInside(name) || !std::filesystem::is_regular_file(file, failed)) {
         return HttpResponse(http::status::not_found, HTTP_1_1);
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    boost::beast::file opened;
+    boost::beast::error_code unopened;
+    opened.open(file.c_str(), boost::beast::file_mode::read, unopened);
+    const std::size_t size = unopened ? 0 : opened.size(unopened);
+    if (unopened) return HttpResponse(statusOfUnopened(unopened), HTTP_1_1);
 
     HttpResponse response(http::status::ok, HTTP_1_1);
     response.set(http::field::content_type, contentTypeOf(file));
+    Span sent{0, size};
     if (!range.empty()) {
-        const auto span = spanOf(range, content.size());
+        const auto span = spanOf(range, size);
         if (!span) {
             HttpResponse refused(http::status::range_not_satisfiable, HTTP_1_1);
-            refused.set(http::field::content_range, fmt::format("bytes */{}", content.size()));
+            refused.set(http::field::content_range, fmt::format("bytes */{}", size));
             return refused;
         }
         response.result(http::status::partial_content);
         response.set(http::field::content_range,
-                     fmt::format("bytes {}-{}/{}", span->first, span->first + span->count - 1, content.size()));
-        content = content.substr(span->first, span->count);
+                     fmt::format("bytes {}-{}/{}", span->first, span->first + span->count - 1, size));
+        sent = *span;
     }
-    response.body() = std::move(content);
+    response.body().assign(std::move(opened), sent.first, sent.count);
     return response;
 }
 

@@ -29,6 +29,9 @@ struct Options {
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
     /// Past it a new connection is told 503 and closed. It stays under the usual limit of 1024 open files.
     std::size_t maxConnections = 900;
+    /// Of those, how many one peer address may hold: past it that address alone is told 503. A quarter of
+    /// `maxConnections` when empty.
+    std::optional<std::size_t> maxConnectionsPerAddress = {};
 };
 
 /// The web service, answering on threads of its own from construction to destruction.
