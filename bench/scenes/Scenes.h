@@ -20,5 +20,7 @@ void launch(benchmark::State& state);
 void minimised(benchmark::State& state);
 /// Sixteen clients that each buy as fast as they are answered.
 void serviceRate(benchmark::State& state);
+/// The real service, beside 400 clients that ask for a large picture and never read it.
+void unreadPictures(benchmark::State& state);
 
 }  // namespace bench

@@ -39,6 +39,7 @@ void serveUntilSignalled(service::Options options) {
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    // Leaving closes the service, which first answers the requests that it has begun.
 }
 
 }  // namespace

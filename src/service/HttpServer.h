@@ -8,22 +8,32 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "service/Payload.h"
 #include "service/Service.h"
 
 namespace service {
 
 namespace http = boost::beast::http;
 using HttpRequest = http::request<http::string_body>;
-using HttpResponse = http::response<http::string_body>;
+using HttpResponse = http::response<Payload>;
 /// The version of every answer.
 inline constexpr int HTTP_1_1 = 11;
+/// How many requests are answered at once. Also the most actions that can share a commit.
+inline constexpr std::size_t HANDLER_THREADS = 8;
 
 /// What the server asks of whoever answers its requests.
+///
+/// A handler may throw: its request is then answered 500, the fault is logged without the request, and the server
+/// goes on. So is an answer that no HTTP message can carry, such as a 204 with a body. A handler must not keep the
+/// request past its return, nor call back into the server, whose stop waits for it.
 struct HttpHandlers {
     std::size_t bodyLimit = 0;
-    /// Sees the header alone, on the server's own thread, and may answer before the body is read.
+    /// Sees the header alone, on the server's own thread, and may answer before the body is read. Must not block:
+    /// every connection waits on that thread.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> screen;
-    /// Answers a whole request on one of the handler threads. May block, on the disk for example.
+    /// Answers a whole request on one of the handler threads, several at once. May block, on the disk for example,
+    /// but holds one of few threads while it does. Not called for a request that waited for a thread past its
+    /// deadline, or that was read when the server began to stop: that one is told 503.
     std::function<HttpResponse(const HttpRequest&)> answer;
 };
 
@@ -33,6 +43,7 @@ class HttpServer {
 public:
     /// Listens on the options' host and port. Throws std::runtime_error when that address cannot be used.
     HttpServer(const Options& options, HttpHandlers handlers);
+    /// Stops taking connections, lets the requests already read be answered, within a few seconds, and then closes.
     ~HttpServer();
 
     int port() const;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include <boost/beast/core/string.hpp>
@@ -56,6 +54,12 @@ std::optional<std::size_t> numberOf(std::string_view text) {
     return error == std::errc() ? std::optional(number) : std::nullopt;
 }
 
+/// A file that the service's account may not read is the operator's to mend, and says so; any other is not there.
+http::status statusOfUnopened(const boost::beast::error_code& error) {
+    const bool forbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    return forbidden ? http::status::forbidden : http::status::not_found;
+}
+
 }  // namespace
 
 std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name) {
@@ -95,24 +99,28 @@ HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view
     if (file.empty()) {
         return HttpResponse(http::status::not_found, HTTP_1_1);
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    boost::beast::file opened;
+    boost::beast::error_code unopened;
+    opened.open(file.c_str(), boost::beast::file_mode::read, unopened);
+    const std::size_t size = unopened ? 0 : opened.size(unopened);
+    if (unopened) return HttpResponse(statusOfUnopened(unopened), HTTP_1_1);
 
     HttpResponse response(http::status::ok, HTTP_1_1);
     response.set(http::field::content_type, contentTypeOf(name));
+    Span sent{0, size};
     if (asksForPart(range)) {
-        const auto span = spanOf(range, content.size());
+        const auto span = spanOf(range, size);
         if (!span) {
             HttpResponse refused(http::status::range_not_satisfiable, HTTP_1_1);
-            refused.set(http::field::content_range, fmt::format("bytes */{}", content.size()));
+            refused.set(http::field::content_range, fmt::format("bytes */{}", size));
             return refused;
         }
         response.result(http::status::partial_content);
         response.set(http::field::content_range,
-                     fmt::format("bytes {}-{}/{}", span->first, span->first + span->count - 1, content.size()));
-        content = content.substr(span->first, span->count);
+                     fmt::format("bytes {}-{}/{}", span->first, span->first + span->count - 1, size));
+        sent = *span;
     }
-    response.body() = std::move(content);
+    response.body().assign(std::move(opened), sent.first, sent.count);
     return response;
 }
 

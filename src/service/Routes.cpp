@@ -1,6 +1,5 @@
 #include "service/Routes.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -131,18 +130,6 @@ HttpResponse route(const std::vector<Route>& routes, const std::filesystem::path
     return statusOnly(status::not_found);
 }
 
-/// Logs the fault alone: the request holds the player's credential.
-HttpResponse reportingFailure(const std::function<HttpResponse()>& answer) {
-    try {
-        return answer();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "service: {}\n", error.what());
-    } catch (...) {
-        fmt::print(stderr, "service: a fault of no known kind\n");
-    }
-    return statusOnly(status::internal_server_error);
-}
-
 }  // namespace
 
 HttpHandlers routesFor(Actions& actions, const Config& config) {
@@ -152,8 +139,9 @@ HttpHandlers routesFor(Actions& actions, const Config& config) {
     }
     return {.bodyLimit = MAX_BODY_BYTES,
             .screen = refuseUnbounded,
+            // A route that throws is answered 500 by the server, which logs the fault alone.
             .answer = [routes = routesOnto(actions, config), pictures](const HttpRequest& request) {
-                return reportingFailure([&] { return route(routes, pictures, request); });
+                return route(routes, pictures, request);
             }};
 }
 

@@ -25,10 +25,14 @@ struct Options {
     Config config = {};
     Clock clock = {};                        ///< The system's clock when empty.
     std::optional<std::uint64_t> seed = {};  ///< Fixes the loot. Account numbers never follow it.
-    /// For the whole of a request, header and body, however steadily the client trickles it in.
+    /// For the whole of a request, header and body, however steadily the client trickles it in, and its wait for a
+    /// handler: one that no handler has taken by then is told 503. Each piece of an answer has as long again to go.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
     /// Past it a new connection is told 503 and closed. It stays under the usual limit of 1024 open files.
     std::size_t maxConnections = 900;
+    /// Of those, how many one peer address may hold: past it that address alone is told 503. A quarter of
+    /// `maxConnections` when empty.
+    std::optional<std::size_t> maxConnectionsPerAddress = {};
 };
 
 /// The web service, answering on threads of its own from construction to destruction.
@@ -36,6 +40,7 @@ class Service {
 public:
     /// Throws std::runtime_error when the database, the picture folder or the address cannot be used.
     explicit Service(Options options = {});
+    /// Answers the requests that it has begun, within a few seconds, and refuses the others.
     ~Service();
 
     int port() const;

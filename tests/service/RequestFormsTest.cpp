@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "ServiceTest.h"
+#include "support/RawSignUp.h"
 #include "support/SlowConnections.h"
 #include "support/TempDir.h"
 
@@ -12,31 +13,11 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Matcher;
 
-constexpr std::string_view BOUNDARY = "b0undary";
 const std::string PICTURE = "abcdefghij";
 const std::string REFUSED = R"("errcode":"E9001")";
-
-/// A sign-up whose body is written out by hand.
-std::string signUp(std::string_view contentType, std::string_view body) {
-    return fmt::format(
-        "POST /android/rauk/user_upload.php?nocashe=0.5 HTTP/1.1\r\nHost: h\r\nContent-Type: {}\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        contentType, body.size(), body);
-}
-
-std::string part(std::string_view headers, std::string_view content) {
-    return fmt::format("--{}\r\n{}\r\n\r\n{}\r\n", BOUNDARY, headers, content);
-}
-
-std::string field(std::string_view name, std::string_view value) {
-    return part(fmt::format("Content-Disposition: form-data; name=\"{}\"", name), value);
-}
-
-const std::string MULTIPART = fmt::format("multipart/form-data; boundary={}", BOUNDARY);
-const std::string END = fmt::format("--{}--\r\n", BOUNDARY);
 /// A sign-up's fields but the device's.
-const std::string SIGN_UP =
-    field("flag", "new_user_db") + field("adid", "") + field("fcode", "Q0005") + field("t_nick", "Rex");
+const std::string SIGN_UP = multipartField("flag", "new_user_db") + multipartField("adid", "") +
+                            multipartField("fcode", "Q0005") + multipartField("t_nick", "Rex");
 
 std::string formPost(std::string_view target, std::string_view form) {
     return fmt::format(
@@ -91,23 +72,32 @@ TEST_F(RequestForms, LawfulFormsAreAnsweredAndCraftedOnesRefused) {
         {pictureGet("/minigame/housead/etc/passwd"), "404 Not Found", EndsWith("\r\n\r\n")},
         {pictureGet("/minigame/morlix/same.png"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
         // Sign-ups: the boundary's name in any case, and bodies that a strict reading refuses.
-        {signUp(fmt::format("multipart/form-data; BOUNDARY={}", BOUNDARY), SIGN_UP + field("device_id", "fresh") + END),
+        {rawSignUp(fmt::format("multipart/form-data; BOUNDARY={}", SIGN_UP_BOUNDARY),
+                   SIGN_UP + multipartField("device_id", "fresh") + MULTIPART_END),
          "200 OK", HasSubstr(R"("errcode":"TRUE")")},
-        {signUp(fmt::format("Multipart/Form-Data; charset=utf-8; Boundary=\"{}\"", BOUNDARY),
-                SIGN_UP + field("device_id", "fresh") + END),
+        {rawSignUp(fmt::format("Multipart/Form-Data; charset=utf-8; Boundary=\"{}\"", SIGN_UP_BOUNDARY),
+                   SIGN_UP + multipartField("device_id", "fresh") + MULTIPART_END),
          "200 OK", HasSubstr(R"("errcode":"TRUE")")},
-        {signUp(MULTIPART, SIGN_UP + fmt::format("--{}\r\n\r\nname=\"device_id\"\r\n\r\ndevice\r\n", BOUNDARY) + END),
+        {rawSignUp(MULTIPART_TYPE,
+                   SIGN_UP + fmt::format("--{}\r\n\r\nname=\"device_id\"\r\n\r\ndevice\r\n", SIGN_UP_BOUNDARY) +
+                       MULTIPART_END),
          "200 OK", HasSubstr(REFUSED)},
-        {signUp(MULTIPART, SIGN_UP + part("Content-Type: text/plain; name=\"device_id\"", "device") + END), "200 OK",
-         HasSubstr(REFUSED)},
-        {signUp(MULTIPART, SIGN_UP + part("Content-Disposition: attachment; name=\"device_id\"", "device") + END),
+        {rawSignUp(MULTIPART_TYPE,
+                   SIGN_UP + multipartPart("Content-Type: text/plain; name=\"device_id\"", "device") + MULTIPART_END),
          "200 OK", HasSubstr(REFUSED)},
-        {signUp(MULTIPART,
-                SIGN_UP + part("Content-Disposition: form-data; name=\"device_id\"\r\nnot a header", "fresh") + END),
+        {rawSignUp(
+             MULTIPART_TYPE,
+             SIGN_UP + multipartPart("Content-Disposition: attachment; name=\"device_id\"", "device") + MULTIPART_END),
          "200 OK", HasSubstr(REFUSED)},
-        {signUp(MULTIPART, SIGN_UP + field("device_id", "fresh") + fmt::format("--{}--junk\r\n", BOUNDARY)), "200 OK",
-         HasSubstr(REFUSED)},
-        {signUp(MULTIPART, SIGN_UP + field("device_id", "fresh")), "200 OK", HasSubstr(REFUSED)},
+        {rawSignUp(MULTIPART_TYPE,
+                   SIGN_UP +
+                       multipartPart("Content-Disposition: form-data; name=\"device_id\"\r\nnot a header", "fresh") +
+                       MULTIPART_END),
+         "200 OK", HasSubstr(REFUSED)},
+        {rawSignUp(MULTIPART_TYPE,
+                   SIGN_UP + multipartField("device_id", "fresh") + fmt::format("--{}--junk\r\n", SIGN_UP_BOUNDARY)),
+         "200 OK", HasSubstr(REFUSED)},
+        {rawSignUp(MULTIPART_TYPE, SIGN_UP + multipartField("device_id", "fresh")), "200 OK", HasSubstr(REFUSED)},
     };
     for (const auto& [request, status, reply] : cases) {
         const std::string received = exchange(server->port(), request, std::chrono::seconds(3)).value_or("no answer");

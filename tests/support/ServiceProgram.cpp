@@ -1,0 +1,76 @@
+#include "ServiceProgram.h"
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace test {
+namespace {
+
+constexpr uid_t NOBODY = 65534;
+constexpr std::size_t LINE_BYTES = 256;
+constexpr double KB = 1024;
+
+bool asRoot() {
+    return geteuid() == 0;
+}
+
+std::string readLine(FILE* output) {
+    std::array<char, LINE_BYTES> line{};
+    if (!std::fgets(line.data(), line.size(), output)) throw std::runtime_error("brontak-service did not start");
+    return line.data();
+}
+
+}  // namespace
+
+ServiceProgram::ServiceProgram(const std::string& flags) : _output(nullptr, pclose) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("brontak-service");
+    const std::string account =
+        asRoot() ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups", NOBODY) : std::string();
+    // The shell's own number is the program's once it has been replaced by it.
+    const std::string command =
+        fmt::format("echo $$; exec {} '{}' --listen 127.0.0.1:0 {}", account, program.string(), flags);
+    _output.reset(popen(command.c_str(), "r"));
+    if (!_output) throw std::runtime_error("cannot start brontak-service");
+    _pid = std::stoi(readLine(_output.get()));
+    std::smatch port;
+    const std::string listening = readLine(_output.get());
+    if (!std::regex_search(listening, port, std::regex(R"(:(\d+)\s*$)"))) throw std::runtime_error(listening);
+    _port = std::stoi(port[1]);
+}
+
+ServiceProgram::~ServiceProgram() {
+    if (_output) stop();
+}
+
+double ServiceProgram::memoryPeak() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _pid));
+    constexpr std::string_view PEAK = "VmHWM:";
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(PEAK)) return std::stod(line.substr(PEAK.size())) * KB;
+    throw std::runtime_error("cannot read the memory of brontak-service");
+}
+
+int ServiceProgram::stop() {
+    kill(_pid, SIGTERM);
+    const int status = pclose(_output.release());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ServiceProgram::lendFolder(const std::filesystem::path& folder) {
+    if (!asRoot()) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0)
+            throw std::runtime_error("cannot lend " + folder.string());
+    }
+    if (lchown(folder.c_str(), NOBODY, NOBODY) != 0) throw std::runtime_error("cannot lend " + folder.string());
+}
+
+}  // namespace test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace test {
+
+/// The real brontak-service, from the folder of the running program, on a free port of loopback. When this process is
+/// root it runs as the account "nobody", so that the files' permissions bind it as they bind an operator's account.
+class ServiceProgram {
+public:
+    /// `flags` are all but --listen. Throws when it does not start listening.
+    explicit ServiceProgram(const std::string& flags);
+    ServiceProgram(const ServiceProgram&) = delete;
+    ServiceProgram& operator=(const ServiceProgram&) = delete;
+    ~ServiceProgram();
+
+    int port() const { return _port; }
+    /// Its resident memory at its highest since it started, in bytes.
+    double memoryPeak() const;
+    /// Stops it as an operator does, with SIGTERM, and returns its exit status once it has ended.
+    int stop();
+
+    /// Lets the program's account use the folder and all that it holds.
+    static void lendFolder(const std::filesystem::path& folder);
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> _output;
+    int _pid = 0;
+    int _port = 0;
+};
+
+}  // namespace test
