@@ -24,7 +24,7 @@ PopProfile::PopProfile() {
     _inputBtn = addWordButton(*this, atlas, "inputBtn", {54, -52});
     _okBtn = addWordButton(*this, atlas, "okBtn", OK_POS);
     _inputTxt =
-        place<engine::TextInput>({-147, -32}, 194, 30, TextStyle{.size = 18, .color = 0x00D2FF}, rules::fitNick);
+        place<engine::TextInput>({-155, -32}, 210, 30, TextStyle{.size = 18, .color = 0x00D2FF}, rules::fitNick);
     _inputTxt->setName("inputTxt");
 }
 
