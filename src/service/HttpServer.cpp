@@ -5,6 +5,7 @@
 #include <string_view>
 #include <thread>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -108,6 +109,9 @@ struct HttpServer::Loop {
     // what the connections share.
     ServerState state;
     asio::io_context events{1};
+    // Keeps the loop running when nothing waits on it, as when a stop has closed the acceptor and every request left is
+    // with a handler: their answers are still to be written.
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning{events.get_executor()};
     asio::thread_pool handlers{HANDLER_THREADS};
     tcp::acceptor acceptor;
     asio::steady_timer retry{events};

@@ -74,9 +74,8 @@ struct Parameters {
 /// Nothing when a parameter breaks the form or comes twice.
 std::optional<Parameters> parametersOf(std::string_view text) {
     Parameters parsed;
-    const std::size_t end = std::min(text.find(';'), text.size());
-    parsed.kind = trimmed(text.substr(0, end));
-    text.remove_prefix(end);
+    parsed.kind = mediaTypeOf(text);
+    text.remove_prefix(std::min(text.find(';'), text.size()));
     while (!text.empty()) {
         text.remove_prefix(1);
         skipBlanks(text);
@@ -117,6 +116,10 @@ std::optional<std::pair<std::string, std::string_view>> fieldOf(std::string_view
 }
 
 }  // namespace
+
+std::string_view mediaTypeOf(std::string_view contentType) {
+    return trimmed(contentType.substr(0, contentType.find(';')));
+}
 
 std::optional<std::string> delimiterOf(std::string_view contentType) {
     const auto parameters = parametersOf(contentType);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <boost/beast/core/string.hpp>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@ using http::verb;
 using nlohmann::json;
 
 constexpr std::size_t MAX_BODY_BYTES = 8192;
+constexpr std::string_view FORM = "application/x-www-form-urlencoded";
 
 /// Answers a request, given the fields of its query and form.
 using Handler = std::function<HttpResponse(const HttpRequest&, const FormFields&)>;
@@ -55,7 +57,7 @@ json multipartRecordOf(const HttpRequest& request) {
 /// The query's fields, then those of a form body.
 FormFields fieldsOf(const HttpRequest& request) {
     FormFields fields = decodeQuery(targetOf(request.target()).query);
-    if (request[http::field::content_type].starts_with("application/x-www-form-urlencoded")) {
+    if (boost::beast::iequals(mediaTypeOf(request[http::field::content_type]), FORM)) {
         fields.merge(decodeQuery(request.body()));
     }
     return fields;

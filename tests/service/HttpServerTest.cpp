@@ -1,5 +1,6 @@
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,17 @@ HttpResponse answerOf(Status status, std::string body = "") {
     HttpResponse response(status, service::HTTP_1_1);
     response.body() = std::move(body);
     return response;
+}
+
+/// Returns once the server takes no more connections.
+void waitForTheDoorToClose(int port) {
+    for (;;) {
+        try {
+            close(connectTo(port));
+        } catch (const std::runtime_error&) {
+            return;
+        }
+    }
 }
 
 /// The server alone, with handlers that hold back, count and fail as each test asks.
@@ -103,6 +115,24 @@ TEST_F(HttpServerTest, ARequestThatWaitedForAHandlerPastItsDeadlineIsRefusedAndN
     }
     close(late);
     EXPECT_EQ(ran, service::HANDLER_THREADS);
+}
+
+TEST_F(HttpServerTest, AStopWaitsForTheAnswerOfARequestThatAHandlerIsStillAnswering) {
+    std::optional<service::HttpServer> server(std::in_place, service::Options{}, handlers());
+    const int port = server->port();
+    const int client = connectTo(port);
+    sendAll(client, pathRequest("/hold"));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, ANSWER_WAIT, [this] { return held == 1; }));
+    }
+    // Its one connection waits on a handler, and nothing else waits on the server's loop.
+    std::thread stopping([&] { server.reset(); });
+    waitForTheDoorToClose(port);
+    release();
+    EXPECT_THAT(receiveAll(client, ANSWER_WAIT).value_or("no answer"), testing::StartsWith("HTTP/1.1 200 "));
+    stopping.join();
+    close(client);
 }
 
 }  // namespace

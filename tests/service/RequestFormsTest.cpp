@@ -15,15 +15,15 @@ using testing::Matcher;
 
 const std::string PICTURE = "abcdefghij";
 const std::string REFUSED = R"("errcode":"E9001")";
+const std::string LOOK_UP = R"(myObject={"flag":"chk_user_db","device_id":"nobody","adid":""})";
 /// A sign-up's fields but the device's.
 const std::string SIGN_UP = multipartField("flag", "new_user_db") + multipartField("adid", "") +
                             multipartField("fcode", "Q0005") + multipartField("t_nick", "Rex");
 
-std::string formPost(std::string_view target, std::string_view form) {
-    return fmt::format(
-        "POST {} HTTP/1.1\r\nHost: h\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        target, form.size(), form);
+std::string formPost(std::string_view target, std::string_view form,
+                     std::string_view type = "application/x-www-form-urlencoded") {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: h\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", target, type,
+                       form.size(), form);
 }
 
 std::string pictureGet(std::string_view target, std::string_view range = "") {
@@ -56,12 +56,16 @@ TEST_F(RequestForms, LawfulFormsAreAnsweredAndCraftedOnesRefused) {
     };
     const Case cases[] = {
         // Targets as a proxy writes them.
-        {formPost(fmt::format("http://127.0.0.1:{}/android/rauk/action_v1.100.php?ran=0.5", server->port()),
-                  R"(myObject={"flag":"chk_user_db","device_id":"nobody","adid":""})"),
+        {formPost(fmt::format("http://127.0.0.1:{}/android/rauk/action_v1.100.php?ran=0.5", server->port()), LOOK_UP),
          "200 OK", HasSubstr(R"("custno":"none")")},
         {formPost("http://play.example:8080/minigame/game_action6.php", R"(myObject={"info":{"flag":"verchk"}})"),
          "200 OK", HasSubstr(R"("housead_path":"http://play.example:8080/minigame/housead/")")},
         {pictureGet("HTTP://h/minigame/morlix/a.png"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
+        // A media type in any case, and only that type.
+        {formPost("/android/rauk/action_v1.100.php", LOOK_UP, "Application/X-WWW-Form-URLEncoded; charset=UTF-8"),
+         "200 OK", HasSubstr(R"("custno":"none")")},
+        {formPost("/android/rauk/action_v1.100.php", LOOK_UP, "application/x-www-form-urlencoded-not"), "200 OK",
+         HasSubstr(REFUSED)},
         // Range units.
         {pictureGet("/minigame/morlix/a.png", "BYTES=0-5"), "206 Partial Content", EndsWith("\r\n\r\nabcdef")},
         {pictureGet("/minigame/morlix/a.png", "items=0-5"), "200 OK", EndsWith("\r\n\r\n" + PICTURE)},
