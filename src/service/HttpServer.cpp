@@ -86,6 +86,8 @@ struct HttpServer::Loop {
                 });
                 return;
             }
+            // Armed first, so that a fault in taking this one on does not stop the accepting.
+            accept();
             Error gone;
             const asio::ip::address peer = socket.remote_endpoint(gone).address();
             if (!gone && state.admit(peer)) {
@@ -93,7 +95,6 @@ struct HttpServer::Loop {
             } else {
                 refuse(socket);
             }
-            accept();
         });
     }
 
