@@ -7,18 +7,18 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
+
+#include "service/StoreFile.h"
 
 namespace service {
 namespace {
 
 constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 3000;
-constexpr std::uintmax_t SMALLEST_DATABASE_BYTES = 512;
 constexpr std::chrono::seconds FOLD_WITHIN{1};
+constexpr const char* IN_MEMORY = ":memory:";
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE accounts (
@@ -44,31 +44,6 @@ constexpr const char* SCHEMA = R"(
 
     CREATE TABLE clicks (game TEXT NOT NULL, kind TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (game, kind));
 )";
-
-/// The file holds every player's credential, so it starts out readable by its owner alone.
-void createPrivately(const std::filesystem::path& file) {
-    if (file == ":memory:") return;
-    const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0) ::close(descriptor);
-}
-
-/// Refuses a file that is damaged or not ours, without writing to it: what is left may still be rescued.
-void examine(SQLite::Database& db) {
-    // SQLite takes a file of one byte for an empty one.
-    std::error_code noFile;
-    const std::uintmax_t size = std::filesystem::file_size(db.getFilename(), noFile);
-    if (!noFile && size > 0 && size < SMALLEST_DATABASE_BYTES) throw std::runtime_error("it is cut short");
-
-    // Closing would otherwise fold the write-ahead log into the file.
-    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
-    const int version = db.execAndGet("PRAGMA user_version").getInt();
-    if (version != 0 && version != SCHEMA_VERSION)
-        throw std::runtime_error(fmt::format("unknown schema version {}", version));
-    if (version == 0 && db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() > 0)
-        throw std::runtime_error("it belongs to another program");
-    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-}
 
 void prepareSchema(SQLite::Database& db) {
     db.exec(
@@ -132,11 +107,14 @@ private:
 };
 
 Store::Store(const std::filesystem::path& file) {
-    createPrivately(file);
     try {
+        if (file != IN_MEMORY) {
+            requireWritable(file);
+            createPrivately(file);
+        }
         _db =
             std::make_unique<Connection>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
-        examine(*_db);
+        examine(*_db, SCHEMA_VERSION);
         prepareSchema(*_db);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));

@@ -21,7 +21,8 @@ class Store {
     class Connection;
 
 public:
-    /// Creates the file when it is missing, and refuses, untouched, one that is damaged or of another schema.
+    /// Creates the file when it is missing, and refuses, untouched, one that is damaged, of another schema, or that
+    /// cannot be written.
     explicit Store(const std::filesystem::path& file);
     ~Store();
 
