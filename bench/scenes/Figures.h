@@ -39,6 +39,8 @@ inline constexpr Target GROWTH{"memory growth, trip 2 to trip 20", "%", 2};
 inline constexpr Target IDLE_LOAD{"share of one core", "%", 1};
 inline constexpr Target SERVICE_RATE{"answers / bare commits", "x", 0.5, AtLeast};
 inline constexpr Target BESIDE_SLOW_CLIENTS{"slowest answer to a new client", "s", 0.5};
+inline constexpr Target OUT_OF_FILE{"longest a change is in the log alone", "s", 1};
+inline constexpr Target SLOWEST_PURCHASE{"slowest purchase", "s", 0.1};
 
 }  // namespace target
 

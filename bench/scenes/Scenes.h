@@ -20,5 +20,7 @@ void launch(benchmark::State& state);
 void minimised(benchmark::State& state);
 /// Sixteen clients that each buy as fast as they are answered.
 void serviceRate(benchmark::State& state);
+/// Sixty-four clients that each buy as fast as they are answered, while a copy of the database file is watched.
+void serviceLog(benchmark::State& state);
 
 }  // namespace bench

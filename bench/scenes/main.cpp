@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     addScene("launch", bench::launch, LAUNCHES)->UseManualTime();
     addScene("minimised", bench::minimised);
     addScene("service", bench::serviceRate);
+    addScene("service-log", bench::serviceLog);
     try {
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
