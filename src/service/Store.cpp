@@ -70,6 +70,19 @@ Folded fold(SQLite::Database& db) noexcept {
     return folded;
 }
 
+/// A copy of the exception in hand. The jobs that shared a commit take its failure on their own threads at once, and
+/// one exception object among them would be freed by whichever lets go last, by a count that ThreadSanitizer cannot
+/// see.
+std::exception_ptr copyOfFailure() {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        return std::make_exception_ptr(std::runtime_error(failure.what()));
+    } catch (...) {
+        return std::make_exception_ptr(std::runtime_error("the commit failed"));
+    }
+}
+
 void prepareSchema(SQLite::Database& db) {
     db.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
@@ -247,7 +260,7 @@ void Store::commitTogether(const std::vector<Job*>& jobs) noexcept {
         run("COMMIT");
     } catch (...) {
         // Even a job that only read or refused may have seen changes that are now lost.
-        for (Job* job : jobs) job->failure = std::current_exception();
+        for (Job* job : jobs) job->failure = copyOfFailure();
         _db->endReads();
         _db->tryExec("ROLLBACK");
     }
