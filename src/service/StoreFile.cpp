@@ -41,7 +41,7 @@ void requireWritable(const fs::path& file) {
         throw std::runtime_error(fmt::format("{} is not a folder", folder.string()));
     if (fs::is_directory(file, unknown)) throw std::runtime_error("it is a folder, not a file");
     // SQLite makes the log and its index in the folder, and removes them on closing.
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
         throw refusal(fmt::format("its folder {} takes no new files", folder.string()));
     requireWritableFile(file, "it");
     for (const char* suffix : LOG_SUFFIXES) {
