@@ -34,7 +34,7 @@ protected:
 
     /// Expects the program to fail with one line that holds `words`. One that starts after all is stopped.
     static void expectRefusal(const std::string& program, const std::string& arguments, const std::string& words,
-                              const char* shellSetUp = "", const char* runner = "") {
+                              const char* shellSetUp = "", const std::string& runner = "") {
         const std::string command =
             fmt::format("{} exec timeout 20 {} '{}' {} 2>&1", shellSetUp, runner, pathOf(program).string(), arguments);
         FILE* output = popen(command.c_str(), "r");
@@ -63,10 +63,25 @@ protected:
     }
 
     /// What a service that was killed leaves beside the file: a log of a change that the file lacks, and its index.
-    void leaveALog() const {
-        SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
-        sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        db.exec("UPDATE accounts SET nick = 'Killed'");
+    /// Returns the three files.
+    std::vector<fs::path> leaveALog() const {
+        {
+            SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
+            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            db.exec("UPDATE accounts SET nick = 'Killed'");
+        }
+        const std::vector<fs::path> files{database, database.string() + "-wal", database.string() + "-shm"};
+        for (const fs::path& file : files) EXPECT_TRUE(fs::exists(file)) << file;
+        return files;
+    }
+
+    /// Expects the program to refuse the database, and to leave every file in its folder as it was.
+    void expectRefusalOfTheDatabase(const std::string& program, const std::string& words,
+                                    const std::string& runner) const {
+        const auto before = contents();
+        const std::string flags = program == "brontak" ? gameFlags() : serviceFlags();
+        expectRefusal(program, flags, "cannot use the database .*service.db: " + words, "", runner);
+        EXPECT_TRUE(contents() == before) << program << " changed the folder";
     }
 
     TempDir folder;
@@ -113,36 +128,38 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
         const std::string check = fmt::format("{} test -x '{}'", runner, pathOf(program).string());
         if (std::system(check.c_str()) != 0) GTEST_SKIP() << "the account that owns nothing cannot run " << program;
     }
-    leaveALog();
-    const std::vector<fs::path> files{database, database.string() + "-wal", database.string() + "-shm"};
-    for (const fs::path& file : files) ASSERT_TRUE(fs::exists(file)) << file;
-
-    const auto expectUntouched = [&](const char* program, const std::string& flags, const std::string& words) {
-        const auto before = contents();
-        expectRefusal(program, flags, "cannot use the database .*service.db: " + words, "", runner);
-        EXPECT_TRUE(contents() == before) << program << " changed the folder";
-    };
+    const std::vector<fs::path> files = leaveALog();
     {
         SCOPED_TRACE("a file that may only be read");
         share(folder.path(), true);
         for (const fs::path& file : files) share(file, false);
-        expectUntouched("brontak-service", serviceFlags(), "it cannot be written: Permission denied");
-        expectUntouched("brontak", gameFlags(), "it cannot be written: Permission denied");
+        expectRefusalOfTheDatabase("brontak-service", "it cannot be written: Permission denied", runner);
+        expectRefusalOfTheDatabase("brontak", "it cannot be written: Permission denied", runner);
     }
     {
         SCOPED_TRACE("a folder that takes no new files");
         share(folder.path(), false);
         for (const fs::path& file : files) share(file, true);
-        expectUntouched("brontak-service", serviceFlags(), "its folder .* takes no new files: Permission denied");
+        expectRefusalOfTheDatabase("brontak-service", "its folder .* takes no new files: Permission denied", runner);
     }
     {
         SCOPED_TRACE("a log that may only be read");
         share(folder.path(), true);
         share(files[2], false);
-        expectUntouched("brontak-service", serviceFlags(),
-                        "its log service.db-shm cannot be written: Permission denied");
+        expectRefusalOfTheDatabase("brontak-service", "its log service.db-shm cannot be written: Permission denied",
+                                   runner);
     }
     share(folder.path(), true);
+}
+
+TEST_F(StartUp, ADatabaseOnADiskThatTakesNoWritesIsRefusedAndLeftAsItIs) {
+    // Only the program sees its folder mounted again, for reading alone.
+    const std::string runner =
+        fmt::format(R"(unshare --map-root-user --mount sh -c 'mount --bind -o ro "$0" "$0" && exec "$@"' '{}')",
+                    folder.path().string());
+    if (std::system(fmt::format("{} true", runner).c_str()) != 0) GTEST_SKIP() << "cannot mount a folder read-only";
+    leaveALog();
+    expectRefusalOfTheDatabase("brontak-service", "its folder .* takes no new files: Read-only file system", runner);
 }
 
 TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
