@@ -46,7 +46,7 @@ void requireWritable(const fs::path& file) {
     requireWritableFile(file, "it");
     for (const char* suffix : LOG_SUFFIXES) {
         const std::string log = file.string() + suffix;
-        requireWritableFile(log, fmt::format("its log {}", fs::path(log).filename().string()));
+        requireWritableFile(log, fmt::format("{} beside it", fs::path(log).filename().string()));
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
         SCOPED_TRACE("a log that may only be read");
         share(folder.path(), true);
         share(files[2], false);
-        expectRefusalOfTheDatabase("brontak-service", "its log service.db-shm cannot be written: Permission denied",
+        expectRefusalOfTheDatabase("brontak-service", "service.db-shm beside it cannot be written: Permission denied",
                                    runner);
     }
     share(folder.path(), true);
