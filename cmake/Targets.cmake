@@ -1,6 +1,7 @@
 # How our own targets are compiled.
 
 option(BRONTAK_SANITIZE "Build the game and its tests with ASan and UBSan" OFF)
+option(BRONTAK_TSAN "Build with ThreadSanitizer, which cannot go with ASan" OFF)
 option(BRONTAK_FUZZ "Build the fuzzers of tests/fuzz; needs clang" OFF)
 option(BRONTAK_FOLDER_UNITS "Compile each folder as one unit" OFF)
 
@@ -25,6 +26,12 @@ if(BRONTAK_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(checks INTERFACE ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   target_link_options(checks INTERFACE ${sanitizers})
+endif()
+if(BRONTAK_TSAN)
+  # ThreadSanitizer cannot follow a lone fence. Asio fences each handler it runs, but hands it over under a lock too.
+  target_compile_definitions(checks INTERFACE BOOST_ASIO_DISABLE_FENCED_BLOCK)
+  target_compile_options(checks INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(checks INTERFACE -fsanitize=thread)
 endif()
 if(BRONTAK_FUZZ)
   target_compile_options(checks INTERFACE -fsanitize=fuzzer-no-link)

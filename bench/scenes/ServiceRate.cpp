@@ -2,13 +2,11 @@
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <httplib.h>
 
+#include "Buyer.h"
 #include "Figures.h"
 #include "Gauges.h"
 #include "Scenes.h"
-#include "game/net/Answer.h"
-#include "game/net/Request.h"
 #include "service/Service.h"
 #include "support/SlowConnections.h"
 #include "support/TempDir.h"
@@ -16,7 +14,6 @@
 namespace bench {
 namespace {
 
-constexpr const char* ACTION_PATH = "/android/rauk/action_v1.100.php";
 constexpr int CLIENTS = 16;
 constexpr int REQUESTS_EACH = 100;
 constexpr int WRITES = CLIENTS * REQUESTS_EACH;
@@ -38,21 +35,6 @@ double bareCommitRate(const std::filesystem::path& file) {
     return WRITES / (wallTime() - start);
 }
 
-/// Returns how many of the purchases went through.
-int buyMeat(const std::string& url, const std::string& custno) {
-    const auto request = game::Request::action("buy_item", custno, {{"buy_type", "item0"}, {"buy_cnt", 1}});
-    const httplib::Params form{{"myObject", request.record.dump()}};
-    httplib::Client client(url);
-    client.set_tcp_nodelay(true);
-    int bought = 0;
-    for (int i = 0; i < REQUESTS_EACH; ++i) {
-        const auto response = client.Post(ACTION_PATH, form);
-        const auto answer = response ? game::Answer::parse(response->body) : std::nullopt;
-        bought += answer && answer->code() == "TRUE";
-    }
-    return bought;
-}
-
 double answerRate(const std::filesystem::path& file) {
     service::Service service({.database = file, .seed = 1});
     std::array<std::string, CLIENTS> numbers;
@@ -62,11 +44,11 @@ double answerRate(const std::filesystem::path& file) {
     }
 
     const double start = wallTime();
-    std::vector<std::future<int>> clients;
+    std::vector<std::future<std::vector<Purchase>>> clients;
     for (const std::string& number : numbers)
-        clients.push_back(std::async(std::launch::async, buyMeat, service.url(), number));
+        clients.push_back(std::async(std::launch::async, buyMeat, service.url(), number, REQUESTS_EACH));
     int bought = 0;
-    for (auto& client : clients) bought += client.get();
+    for (auto& client : clients) bought += static_cast<int>(client.get().size());
     if (bought != WRITES) throw std::runtime_error(fmt::format("only {} of {} purchases went through", bought, WRITES));
     return WRITES / (wallTime() - start);
 }

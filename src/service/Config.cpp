@@ -87,6 +87,10 @@ static void from_json(const json& record, AdSettings& ads) {
 }
 
 Config loadConfig(const std::filesystem::path& file) {
+    // A folder opens as though it were a file, and fails only once it is read.
+    std::error_code unknown;
+    if (std::filesystem::is_directory(file, unknown))
+        throw std::runtime_error(file.string() + " is a folder, not a file");
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error("cannot read " + file.string());
 

@@ -7,18 +7,24 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
+
+#include "service/StoreFile.h"
 
 namespace service {
 namespace {
 
 constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 3000;
-constexpr std::uintmax_t SMALLEST_DATABASE_BYTES = 512;
-constexpr std::chrono::seconds FOLD_WITHIN{1};
+/// A fold begins this long after the first commit that the file lacks, which leaves the rest of a second for the fold.
+constexpr std::chrono::milliseconds FOLD_AFTER{500};
+/// A fold that a transaction of ours held back short of its commits tries again this soon.
+constexpr std::chrono::milliseconds FOLD_AGAIN_AFTER{20};
+/// The log starts again from its beginning only when a transaction begins while it is wholly folded, which a steady
+/// load leaves no time for. Past this length (4 MB) a commit waits first for the little that is left to be folded.
+constexpr int LONG_LOG_FRAMES = 1000;
+constexpr const char* IN_MEMORY = ":memory:";
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE accounts (
@@ -45,29 +51,36 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE clicks (game TEXT NOT NULL, kind TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (game, kind));
 )";
 
-/// The file holds every player's credential, so it starts out readable by its owner alone.
-void createPrivately(const std::filesystem::path& file) {
-    if (file == ":memory:") return;
-    const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0) ::close(descriptor);
+/// How far a fold took the log into the file.
+struct Folded {
+    bool ran = false;
+    int inLog = 0;
+    int copied = 0;  ///< The first frames of the log, which the file now holds.
+
+    bool reaches(int frames) const { return ran && (copied >= frames || copied == inLog); }
+};
+
+/// Copies the log into the file as far as it can without waiting for anyone, while commits go on. Someone elsewhere
+/// who reads the log keeps the part they need.
+Folded fold(SQLite::Database& db) noexcept {
+    Folded folded;
+    const int result =
+        sqlite3_wal_checkpoint_v2(db.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &folded.inLog, &folded.copied);
+    folded.ran = result == SQLITE_OK && folded.inLog >= 0;
+    return folded;
 }
 
-/// Refuses a file that is damaged or not ours, without writing to it: what is left may still be rescued.
-void examine(SQLite::Database& db) {
-    // SQLite takes a file of one byte for an empty one.
-    std::error_code noFile;
-    const std::uintmax_t size = std::filesystem::file_size(db.getFilename(), noFile);
-    if (!noFile && size > 0 && size < SMALLEST_DATABASE_BYTES) throw std::runtime_error("it is cut short");
-
-    // Closing would otherwise fold the write-ahead log into the file.
-    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
-    const int version = db.execAndGet("PRAGMA user_version").getInt();
-    if (version != 0 && version != SCHEMA_VERSION)
-        throw std::runtime_error(fmt::format("unknown schema version {}", version));
-    if (version == 0 && db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() > 0)
-        throw std::runtime_error("it belongs to another program");
-    sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+/// A copy of the exception in hand. The jobs that shared a commit take its failure on their own threads at once, and
+/// one exception object among them would be freed by whichever lets go last, by a count that ThreadSanitizer cannot
+/// see.
+std::exception_ptr copyOfFailure() {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        return std::make_exception_ptr(std::runtime_error(failure.what()));
+    } catch (...) {
+        return std::make_exception_ptr(std::runtime_error("the commit failed"));
+    }
 }
 
 void prepareSchema(SQLite::Database& db) {
@@ -101,23 +114,20 @@ public:
         std::string text(int column) const { return getColumn(column).getString(); }
     };
 
-    using Database::Database;
+    explicit Connection(const std::string& file)
+        : Database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS) {
+        // Our own fold replaces the one that SQLite would run inside a commit, holding it back.
+        sqlite3_wal_hook(getHandle(), &Connection::logged, this);
+    }
+
+    int commitsLogged = 0;  ///< Commits that have reached the log.
+    int logFrames = 0;      ///< Frames in the log after the latest of them.
 
     /// `sql` is a literal.
     Query& query(const char* sql) { return _queries.try_emplace(sql, *this, sql).first->second; }
     /// A statement that has stopped at a row would keep its view of the file.
     void endReads() {
         for (auto& [sql, query] : _queries) query.tryReset();
-    }
-
-    /// Copies the log into the file and empties it. Someone elsewhere who reads the log keeps the part they need, and
-    /// is not waited for: the fold is whole only without them.
-    bool fold() noexcept {
-        sqlite3_busy_timeout(getHandle(), 0);
-        const int result =
-            sqlite3_wal_checkpoint_v2(getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        sqlite3_busy_timeout(getHandle(), BUSY_TIMEOUT_MS);
-        return result == SQLITE_OK;
     }
 
     std::map<std::string, int> countersOf(const std::string& custno) {
@@ -128,30 +138,45 @@ public:
     }
 
 private:
+    static int logged(void* connection, sqlite3*, const char*, int frames) {
+        auto& self = *static_cast<Connection*>(connection);
+        ++self.commitsLogged;
+        self.logFrames = frames;
+        return SQLITE_OK;
+    }
+
     std::map<const char*, Query> _queries;
 };
 
 Store::Store(const std::filesystem::path& file) {
-    createPrivately(file);
+    const bool onDisk = file != IN_MEMORY;
     try {
-        _db =
-            std::make_unique<Connection>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
-        examine(*_db);
+        if (onDisk) {
+            requireWritable(file);
+            createPrivately(file);
+        }
+        _db = std::make_unique<Connection>(file.string());
+        examine(*_db, SCHEMA_VERSION);
         prepareSchema(*_db);
+        if (onDisk) {
+            _folding = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+            // A first read finds the log, which the fold needs.
+            _folding->exec("PRAGMA synchronous = FULL; PRAGMA user_version");
+        }
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
     }
-    _folder = std::thread([this] { foldWhenDue(); });
+    if (onDisk) _folder = std::thread([this] { foldWhenDue(); });
 }
 
-// Closing the connection folds what is left of the log.
+// The connection that closes last folds what is left of the log, and removes it.
 Store::~Store() {
     {
         const std::lock_guard lock(_mutex);
         _closing = true;
     }
-    _changed.notify_all();
-    _folder.join();
+    _foldDue.notify_all();
+    if (_folder.joinable()) _folder.join();
 }
 
 struct Store::Job {
@@ -168,39 +193,48 @@ void Store::transact(const std::function<void(Transaction&)>& work) {
     _changed.wait(lock, [&] { return job.done || !_committing; });
     if (!job.done) {
         const std::vector<Job*> jobs = std::exchange(_waiting, {});
+        const bool catchUp = std::exchange(_catchUp, false);
         _committing = true;
         lock.unlock();
-        const sqlite3_int64 changesBefore = sqlite3_total_changes64(_db->getHandle());
+        if (catchUp) fold(*_db);
+        const int commitsBefore = _db->commitsLogged;
         commitTogether(jobs);
-        const bool wrote = sqlite3_total_changes64(_db->getHandle()) != changesBefore;
+        const bool logged = _db->commitsLogged != commitsBefore;
         lock.lock();
         for (Job* each : jobs) each->done = true;
         _committing = false;
-        if (wrote && !_foldBy) _foldBy = std::chrono::steady_clock::now() + FOLD_WITHIN;
+        const bool due = logged && !_foldBy;
+        if (logged) _logFrames = _db->logFrames;
+        if (due) _foldBy = std::chrono::steady_clock::now() + FOLD_AFTER;
         lock.unlock();
         _changed.notify_all();
+        if (due) _foldDue.notify_one();
     }
     if (job.failure) std::rethrow_exception(job.failure);
 }
 
-// Takes the connection between commits, on a thread of its own. A crash before the fold loses nothing: until then the
-// log beside the file holds the commits.
+// Folds on a connection of its own, so that commits go on meanwhile. A crash before the fold loses nothing: until then
+// the log beside the file holds the commits.
 void Store::foldWhenDue() {
     std::unique_lock lock(_mutex);
+    int copiedBefore = 0;
     while (!_closing) {
-        if (!_foldBy || _committing) {
-            _changed.wait(lock);
+        if (!_foldBy) {
+            _foldDue.wait(lock);
         } else if (std::chrono::steady_clock::now() < *_foldBy) {
-            _changed.wait_until(lock, *_foldBy);
+            _foldDue.wait_until(lock, *_foldBy);
         } else {
-            _committing = true;
+            // What is logged later has a fold of its own due.
+            const int frames = _logFrames;
             _foldBy.reset();
             lock.unlock();
-            const bool whole = _db->fold();
+            const Folded folded = fold(*_folding);
             lock.lock();
-            _committing = false;
-            if (!whole && !_foldBy) _foldBy = std::chrono::steady_clock::now() + FOLD_WITHIN;
-            _changed.notify_all();
+            const bool gaining = folded.copied > copiedBefore;
+            if (!folded.reaches(frames) && !_foldBy)
+                _foldBy = std::chrono::steady_clock::now() + (gaining ? FOLD_AGAIN_AFTER : FOLD_AFTER);
+            _catchUp = _catchUp || folded.inLog >= LONG_LOG_FRAMES;
+            copiedBefore = folded.copied;
         }
     }
 }
@@ -226,7 +260,7 @@ void Store::commitTogether(const std::vector<Job*>& jobs) noexcept {
         run("COMMIT");
     } catch (...) {
         // Even a job that only read or refused may have seen changes that are now lost.
-        for (Job* job : jobs) job->failure = std::current_exception();
+        for (Job* job : jobs) job->failure = copyOfFailure();
         _db->endReads();
         _db->tryExec("ROLLBACK");
     }

@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "service/Service.h"
@@ -15,6 +18,14 @@ namespace fs = std::filesystem;
 constexpr std::size_t PAGE_BYTES = 4096;
 /// Without the signal, a write past the limit fails as one on a full disk does.
 constexpr const char* ON_A_FULL_DISK = "trap '' XFSZ; ulimit -f 0;";
+/// Root may write whatever the modes say, so the programs then run as the account that owns nothing.
+constexpr const char* AS_NOBODY = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+
+/// Lets the account that runs the programs change `path`, or only read it.
+void share(const fs::path& path, bool writable) {
+    const bool folder = fs::is_directory(path);
+    fs::permissions(path, fs::perms(writable ? (folder ? 0777 : 0666) : (folder ? 0555 : 0444)));
+}
 
 /// The real programs, started on data that they cannot use.
 class StartUp : public testing::Test {
@@ -24,10 +35,9 @@ protected:
     /// Expects the program to fail with one line that holds `words`, and gives that line. One that starts after all is
     /// stopped.
     static std::string expectRefusal(const std::string& program, const std::string& arguments, const std::string& words,
-                                     const char* shellSetUp = "") {
-        const fs::path path = fs::read_symlink("/proc/self/exe").replace_filename(program);
+                                     const char* shellSetUp = "", const std::string& runner = "") {
         const std::string command =
-            fmt::format("{} exec timeout 20 '{}' {} 2>&1", shellSetUp, path.string(), arguments);
+            fmt::format("{} exec timeout 20 {} '{}' {} 2>&1", shellSetUp, runner, pathOf(program).string(), arguments);
         FILE* output = popen(command.c_str(), "r");
         std::string said;
         for (int letter = 0; (letter = std::fgetc(output)) != EOF;) said += static_cast<char>(letter);
@@ -37,10 +47,44 @@ protected:
         return said;
     }
 
+    static fs::path pathOf(const std::string& program) {
+        return fs::read_symlink("/proc/self/exe").replace_filename(program);
+    }
+
     std::string gameFlags() const { return fmt::format("--data-dir '{}'", folder.path().string()); }
     std::string serviceFlags() const { return fmt::format("--listen 127.0.0.1:0 --db '{}'", database.string()); }
     std::string bytes() const { return engine::readFile(database).value(); }
     void execute(const char* sql) const { SQLite::Database(database.string(), SQLite::OPEN_READWRITE).exec(sql); }
+
+    /// Every file in the folder, by name.
+    std::map<std::string, std::string> contents() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            files[entry.path().filename()] = engine::readFile(entry.path()).value_or("");
+        return files;
+    }
+
+    /// What a service that was killed leaves beside the file: a log of a change that the file lacks, and its index.
+    /// Returns the three files.
+    std::vector<fs::path> leaveALog() const {
+        {
+            SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
+            sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            db.exec("UPDATE accounts SET nick = 'Killed'");
+        }
+        const std::vector<fs::path> files{database, database.string() + "-wal", database.string() + "-shm"};
+        for (const fs::path& file : files) EXPECT_TRUE(fs::exists(file)) << file;
+        return files;
+    }
+
+    /// Expects the program to refuse the database, and to leave every file in its folder as it was.
+    void expectRefusalOfTheDatabase(const std::string& program, const std::string& words,
+                                    const std::string& runner) const {
+        const auto before = contents();
+        const std::string flags = program == "brontak" ? gameFlags() : serviceFlags();
+        expectRefusal(program, flags, "cannot use the database .*service.db: " + words, "", runner);
+        EXPECT_TRUE(contents() == before) << program << " changed the folder";
+    }
 
     TempDir folder;
     fs::path database = folder.path() / "service.db";
@@ -77,6 +121,58 @@ TEST_F(StartUp, AFolderThatTakesNoWritesIsNamedAndLeftAsItIs) {
     expectRefusal("brontak", gameFlags() + " --service http://127.0.0.1:1", "cannot use the folder ", ON_A_FULL_DISK);
     expectRefusal("brontak-service", serviceFlags(), "cannot use the database ", ON_A_FULL_DISK);
     EXPECT_TRUE(bytes() == before);
+}
+
+TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
+    const bool root = geteuid() == 0;
+    const char* runner = root ? AS_NOBODY : "";
+    for (const char* program : {"brontak", "brontak-service"}) {
+        const std::string check = fmt::format("{} test -x '{}'", runner, pathOf(program).string());
+        if (std::system(check.c_str()) != 0) GTEST_SKIP() << "the account that owns nothing cannot run " << program;
+    }
+    const std::vector<fs::path> files = leaveALog();
+    {
+        SCOPED_TRACE("a file that may only be read");
+        share(folder.path(), true);
+        for (const fs::path& file : files) share(file, false);
+        expectRefusalOfTheDatabase("brontak-service", "it cannot be written: Permission denied", runner);
+        expectRefusalOfTheDatabase("brontak", "it cannot be written: Permission denied", runner);
+    }
+    {
+        SCOPED_TRACE("a folder that takes no new files");
+        share(folder.path(), false);
+        for (const fs::path& file : files) share(file, true);
+        expectRefusalOfTheDatabase("brontak-service", "its folder .* takes no new files: Permission denied", runner);
+    }
+    {
+        SCOPED_TRACE("a log that may only be read");
+        share(folder.path(), true);
+        share(files[2], false);
+        expectRefusalOfTheDatabase("brontak-service", "service.db-shm beside it cannot be written: Permission denied",
+                                   runner);
+    }
+    share(folder.path(), true);
+}
+
+TEST_F(StartUp, ADatabaseOnADiskThatTakesNoWritesIsRefusedAndLeftAsItIs) {
+    // Only the program sees its folder mounted again, for reading alone.
+    const std::string runner =
+        fmt::format(R"(unshare --map-root-user --mount sh -c 'mount --bind -o ro "$0" "$0" && exec "$@"' '{}')",
+                    folder.path().string());
+    if (std::system(fmt::format("{} true", runner).c_str()) != 0) GTEST_SKIP() << "cannot mount a folder read-only";
+    leaveALog();
+    expectRefusalOfTheDatabase("brontak-service", "its folder .* takes no new files: Read-only file system", runner);
+}
+
+TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
+    const std::string path = folder.path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("--db '{}'", path), fmt::format("cannot use the database {}: it is a folder, not a file", path)},
+        {fmt::format("--db '{}/missing/service.db'", path), fmt::format("the folder {}/missing does not exist", path)},
+        {fmt::format("--db '{}' --config '{}'", database.string(), path),
+         fmt::format("{} is a folder, not a file", path)},
+    };
+    for (const auto& [flags, words] : cases) expectRefusal("brontak-service", "--listen 127.0.0.1:0 " + flags, words);
 }
 
 TEST_F(StartUp, AnEmptyValueIsAWrongFlagWhetherQuotedOrLeftAfterAnEqualsSign) {
