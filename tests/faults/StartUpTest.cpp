@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "service/Service.h"
+#include "support/ServiceProgram.h"
 #include "support/TempDir.h"
 
 namespace test {
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t PAGE_BYTES = 4096;
 /// Without the signal, a write past the limit fails as one on a full disk does.
 constexpr const char* ON_A_FULL_DISK = "trap '' XFSZ; ulimit -f 0;";
-/// Root may write whatever the modes say, so the programs then run as the account that owns nothing.
-constexpr const char* AS_NOBODY = "setpriv --reuid=65534 --regid=65534 --clear-groups";
 
 /// Lets the account that runs the programs change `path`, or only read it.
 void share(const fs::path& path, bool writable) {
@@ -124,8 +123,8 @@ TEST_F(StartUp, AFolderThatTakesNoWritesIsNamedAndLeftAsItIs) {
 }
 
 TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
-    const bool root = geteuid() == 0;
-    const char* runner = root ? AS_NOBODY : "";
+    // Root may write whatever the modes say, so the programs then run as the account that owns nothing.
+    const std::string runner = asUnprivileged();
     for (const char* program : {"brontak", "brontak-service"}) {
         const std::string check = fmt::format("{} test -x '{}'", runner, pathOf(program).string());
         if (std::system(check.c_str()) != 0) GTEST_SKIP() << "the account that owns nothing cannot run " << program;

@@ -29,11 +29,14 @@ std::string readLine(FILE* output) {
 
 }  // namespace
 
+std::string asUnprivileged() {
+    return asRoot() ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups", NOBODY) : std::string();
+}
+
 ServiceProgram::ServiceProgram(const std::string& flags) : _output(nullptr, pclose) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("brontak-service");
-    const std::string account =
-        asRoot() ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups", NOBODY) : std::string();
+    const std::string account = asUnprivileged();
     // The shell's own number is the program's once it has been replaced by it.
     const std::string command =
         fmt::format("echo $$; exec {} '{}' --listen 127.0.0.1:0 {}", account, program.string(), flags);

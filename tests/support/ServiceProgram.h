@@ -7,6 +7,10 @@
 
 namespace test {
 
+/// What to put before a command so that, when this process is root, it runs as the account "nobody", which file
+/// permissions bind as they bind an operator's account. Nothing otherwise.
+std::string asUnprivileged();
+
 /// The real brontak-service, from the folder of the running program, on a free port of loopback. When this process is
 /// root it runs as the account "nobody", so that the files' permissions bind it as they bind an operator's account.
 class ServiceProgram {
