@@ -23,6 +23,13 @@ std::runtime_error refusal(const std::string& what) {
     return std::runtime_error(fmt::format("{}: {}", what, std::strerror(errno)));
 }
 
+/// SQLite follows a link to the database, and keeps the log beside the file that it leads to.
+fs::path followed(const fs::path& file) {
+    std::error_code unreachable;
+    const fs::path target = fs::is_symlink(file) ? fs::weakly_canonical(file, unreachable) : file;
+    return unreachable ? file : target;
+}
+
 /// A file that is not there yet is made later.
 void requireWritableFile(const fs::path& path, const std::string& name) {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
@@ -32,7 +39,8 @@ void requireWritableFile(const fs::path& path, const std::string& name) {
 
 }  // namespace
 
-void requireWritable(const fs::path& file) {
+void requireWritable(const fs::path& given) {
+    const fs::path file = followed(given);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code unknown;
     if (!fs::exists(folder, unknown))
@@ -51,7 +59,7 @@ void requireWritable(const fs::path& file) {
 }
 
 void createPrivately(const fs::path& file) {
-    const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor = ::open(followed(file).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0) ::close(descriptor);
     if (descriptor < 0 && errno != EEXIST) throw refusal("it cannot be made");
 }

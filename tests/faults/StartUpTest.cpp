@@ -153,6 +153,35 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
     share(folder.path(), true);
 }
 
+// SQLite keeps the log beside the file that a link leads to, so only that folder counts.
+TEST_F(StartUp, ADatabaseBehindALinkIsJudgedByTheFolderThatHoldsIt) {
+    const std::string runner = asUnprivileged();
+    if (std::system(fmt::format("{} test -x '{}'", runner, pathOf("brontak-service").string()).c_str()) != 0)
+        GTEST_SKIP() << "the account that owns nothing cannot run brontak-service";
+    const fs::path links = folder.path() / "links";
+    fs::create_directory(links);
+    fs::create_symlink(database, links / "service.db");
+    share(database, true);
+    const std::string flags = fmt::format("--db '{}'", (links / "service.db").string());
+    {
+        SCOPED_TRACE("a link in a folder that takes no new files");
+        share(folder.path(), true);
+        share(links, false);
+        EXPECT_NO_THROW(ServiceProgram{flags});
+    }
+    {
+        SCOPED_TRACE("a link to a file in a folder that takes no new files");
+        share(folder.path(), false);
+        share(links, true);
+        const auto before = contents();
+        expectRefusal("brontak-service", "--listen 127.0.0.1:0 " + flags,
+                      fmt::format("its folder {} takes no new files: Permission denied", folder.path().string()), "",
+                      runner);
+        EXPECT_TRUE(contents() == before);
+    }
+    share(folder.path(), true);
+}
+
 TEST_F(StartUp, ADatabaseOnADiskThatTakesNoWritesIsRefusedAndLeftAsItIs) {
     // Only the program sees its folder mounted again, for reading alone.
     const std::string runner =
