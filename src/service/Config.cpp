@@ -1,8 +1,11 @@
 #include "service/Config.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace service {
@@ -92,7 +95,7 @@ Config loadConfig(const std::filesystem::path& file) {
     if (std::filesystem::is_directory(file, unknown))
         throw std::runtime_error(file.string() + " is a folder, not a file");
     std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
+    if (!stream) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), std::strerror(errno)));
 
     Config config;
     std::string pictureFolder;

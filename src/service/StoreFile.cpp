@@ -26,7 +26,7 @@ std::runtime_error refusal(const std::string& what) {
 /// SQLite follows a link to the database, and keeps the log beside the file that it leads to.
 fs::path followed(const fs::path& file) {
     std::error_code unreachable;
-    const fs::path target = fs::is_symlink(file) ? fs::weakly_canonical(file, unreachable) : file;
+    const fs::path target = fs::is_symlink(file, unreachable) ? fs::weakly_canonical(file, unreachable) : file;
     return unreachable ? file : target;
 }
 
@@ -43,8 +43,12 @@ void requireWritable(const fs::path& given) {
     const fs::path file = followed(given);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code unknown;
-    if (!fs::exists(folder, unknown))
-        throw std::runtime_error(fmt::format("the folder {} does not exist", folder.string()));
+    if (!fs::exists(folder, unknown)) {
+        // A folder above that this account may not search hides whether it is there.
+        throw std::runtime_error(
+            unknown ? fmt::format("the folder {} cannot be reached: {}", folder.string(), unknown.message())
+                    : fmt::format("the folder {} does not exist", folder.string()));
+    }
     if (!fs::is_directory(folder, unknown))
         throw std::runtime_error(fmt::format("{} is not a folder", folder.string()));
     if (fs::is_directory(file, unknown)) throw std::runtime_error("it is a folder, not a file");

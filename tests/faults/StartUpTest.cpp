@@ -150,6 +150,14 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
         expectRefusalOfTheDatabase("brontak-service", "service.db-shm beside it cannot be written: Permission denied",
                                    runner);
     }
+    {
+        SCOPED_TRACE("a folder that cannot be reached");
+        fs::permissions(folder.path(), fs::perms::none);
+        expectRefusal("brontak-service",
+                      fmt::format("--listen 127.0.0.1:0 --db '{}/inner/service.db'", folder.path().string()),
+                      fmt::format("the folder {}/inner cannot be reached: Permission denied", folder.path().string()),
+                      "", runner);
+    }
     share(folder.path(), true);
 }
 
@@ -199,6 +207,8 @@ TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
         {fmt::format("--db '{}/missing/service.db'", path), fmt::format("the folder {}/missing does not exist", path)},
         {fmt::format("--db '{}' --config '{}'", database.string(), path),
          fmt::format("{} is a folder, not a file", path)},
+        {fmt::format("--db '{}' --config '{}/missing.json'", database.string(), path),
+         fmt::format("cannot read {}/missing.json: No such file or directory", path)},
     };
     for (const auto& [flags, words] : cases) expectRefusal("brontak-service", "--listen 127.0.0.1:0 " + flags, words);
 }
