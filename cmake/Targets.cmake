@@ -28,7 +28,8 @@ if(BRONTAK_SANITIZE)
   target_link_options(checks INTERFACE ${sanitizers})
 endif()
 if(BRONTAK_TSAN)
-  # ThreadSanitizer cannot follow a lone fence. Asio fences each handler it runs, but hands it over under a lock too.
+  # ThreadSanitizer cannot follow a lone fence, and g++ refuses one with it as an error. Asio fences each handler it
+  # runs, but hands it over under a lock too.
   target_compile_definitions(checks INTERFACE BOOST_ASIO_DISABLE_FENCED_BLOCK)
   target_compile_options(checks INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(checks INTERFACE -fsanitize=thread)
