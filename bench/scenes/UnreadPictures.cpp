@@ -17,8 +17,6 @@ namespace {
 
 constexpr int UNREAD_CLIENTS = 400;
 constexpr std::size_t UNREAD_PICTURE_BYTES = 4 << 20;
-/// As players come from many addresses, so that none passes its share of the connections.
-constexpr int UNREAD_ADDRESSES = 4;
 /// A usual buffer for a client: far less than the picture.
 constexpr int UNREAD_BUFFER_BYTES = 64 * 1024;
 constexpr int UNREAD_WAIT_MS = 30'000;
@@ -36,7 +34,7 @@ double peakBesideUnreadPictures() {
 
     std::vector<int> clients;
     for (int i = 0; i < UNREAD_CLIENTS; ++i) {
-        clients.push_back(test::connectTo(service.port(), fmt::format("127.0.0.{}", 1 + i % UNREAD_ADDRESSES)));
+        clients.push_back(test::connectTo(service.port(), test::crowdAddress(i)));
         setsockopt(clients.back(), SOL_SOCKET, SO_RCVBUF, &UNREAD_BUFFER_BYTES, sizeof UNREAD_BUFFER_BYTES);
         test::sendAll(clients.back(), UNREAD_REQUEST);
     }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view STARTED = "POST /android/rauk/action_v1.100.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 constexpr std::size_t CHUNK = 4096;
-constexpr int SLOW_ADDRESSES = 4;
 /// Far longer than any deadline that a test sets.
 constexpr int SILENCE_LIMIT_MS = 60'000;
 
@@ -30,18 +29,14 @@ sockaddr_in loopbackAddress(std::string_view host, int port) {
     return address;
 }
 
-std::string slowAddress(int index) {
-    return fmt::format("127.0.0.{}", 1 + index % SLOW_ADDRESSES);
-}
-
 }  // namespace
 
 SlowConnections::SlowConnections(int port, int trickling, int silent) {
     for (int i = 0; i < trickling; ++i) {
-        _trickling.push_back(connectTo(port, slowAddress(i)));
+        _trickling.push_back(connectTo(port, crowdAddress(i)));
         sendAll(_trickling.back(), STARTED);
     }
-    for (int i = 0; i < silent; ++i) _silent.push_back(connectTo(port, slowAddress(i)));
+    for (int i = 0; i < silent; ++i) _silent.push_back(connectTo(port, crowdAddress(i)));
 }
 
 SlowConnections::~SlowConnections() {
@@ -57,6 +52,10 @@ void SlowConnections::trickle() {
 
 int SlowConnections::open() const {
     return static_cast<int>(std::ranges::count_if(_trickling, isOpen) + std::ranges::count_if(_silent, isOpen));
+}
+
+std::string crowdAddress(int index) {
+    return fmt::format("127.0.0.{}", 1 + index % CROWD_ADDRESSES);
 }
 
 int connectTo(int port, std::string_view from) {

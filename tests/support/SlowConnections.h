@@ -11,10 +11,15 @@ namespace test {
 /// The loopback address that a lone client comes from. Linux answers on all of 127.0.0.0/8, so tests can play clients
 /// from several addresses.
 inline constexpr std::string_view LOOPBACK = "127.0.0.1";
+/// How many loopback addresses a crowd of clients comes from, so that none of them passes its share of connections.
+inline constexpr int CROWD_ADDRESSES = 4;
+
+/// The loopback address of the `index`th client of a crowd: each of CROWD_ADDRESSES in turn.
+std::string crowdAddress(int index);
 
 /// Connections to a service on loopback that begin a request and never finish it: the trickling ones send one more
-/// byte of a header whenever asked, the silent ones nothing at all. They come from four addresses in turn, as slow
-/// clients on the internet come from many. Closed with this object.
+/// byte of a header whenever asked, the silent ones nothing at all. They come from a crowd's addresses in turn, as
+/// slow clients on the internet come from many. Closed with this object.
 class SlowConnections {
 public:
     SlowConnections(int port, int trickling, int silent);
