@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextInput.h"
 #include "engine/host/Runtime.h"
 #include "game/DeviceId.h"
@@ -25,8 +26,35 @@ std::vector<std::string> startControls(Player& player) {
     return offered;
 }
 
-Player atNicknameEntry() {
-    return std::move(Player::atLaunch().tap("newBtn").wait(0.4s));
+Player atNicknameEntry(const Setup& setup = {}) {
+    return std::move(Player::atLaunch(setup).tap("newBtn").wait(0.4s));
+}
+
+/// The stage rectangle around every pixel that the nickname field draws: those that change when it is hidden.
+Rect drawnByNicknameField(Player& player) {
+    DisplayObject& field = shown(player, "inputTxt");
+    const engine::Picture with = player.capture();
+    field.setVisible(false);
+    const engine::Picture without = player.capture();
+    field.setVisible(true);
+    int left = with.width, top = with.height, right = 0, bottom = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (!std::equal(with.at(x, y), with.at(x, y) + 4, without.at(x, y))) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    const Size stage = engine::Stage::getInstance().size();
+    const double across = stage.width / with.width, down = stage.height / with.height;
+    return {left * across, top * down, (right - left) * across, (bottom - top) * down};
+}
+
+bool caretShows(const DisplayObject& field) {
+    return std::ranges::any_of(dynamic_cast<const Sprite&>(field).children(), [](const auto& child) {
+        return child->visible() && dynamic_cast<const engine::Quad*>(child.get());
+    });
 }
 
 TEST(Title, ANewPlayerGetsAnAccountAndFindsItAgain) {
@@ -104,6 +132,35 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
         player.tapAt({10, 10}).tap("okBtn").waitForScreen(Screen::Movie);
         EXPECT_EQ(player.account().nick, typing.held);
     }
+}
+
+TEST(Title, AFullNicknameAndItsCaretStayInsideTheFrameOfTheBar) {
+    // The bar's inner outline is drawn 5 points in, with a stroke of 1.5.
+    constexpr double BAR_FRAME = 5.75;
+    // The widest names of each script.
+    constexpr std::string_view NAMES[] = {"펠라고른브론탁대장님만세", "機械竜ペラゴルン大戦争だ", "WMWMWMWMWMWM"};
+    for (const Lang lang : {Lang::Ko, Lang::En, Lang::Ja})
+        for (const Size screen : {Size{1200, 720}, Size{1280, 720}}) {
+            Player player = atNicknameEntry({.lang = lang, .screen = screen});
+            const double widthFix = (engine::Stage::getInstance().size().width - 800) / 2;
+            const Rect box = shown(player, "inputTxt").boundsIn(nullptr);
+            EXPECT_EQ(box, (Rect{245 + widthFix, 208, 210, 30}));
+            // Its padding takes touches too. A new window's first frame is a level off here and there.
+            player.tapAt({box.x + 1, box.center().y}).capture();
+            const Rect inner = shown(player, "popBarBgS").boundsIn(nullptr).inflated(-BAR_FRAME);
+            for (const std::string_view name : NAMES) {
+                SCOPED_TRACE(fmt::format("{} in {} on a screen {} wide", name, langCode(lang), screen.width));
+                auto& field = shown<engine::TextInput>(player, "inputTxt");
+                field.setText("");
+                player.type(name);
+                ASSERT_EQ(field.text(), name);
+                ASSERT_TRUE(caretShows(field));
+                const Rect drawn = drawnByNicknameField(player);
+                EXPECT_TRUE(inner.contains(drawn)) << fmt::format(
+                    "drawn from {:.1f} to {:.1f}, {:.1f} to {:.1f}; the frame ends at {:.1f}, {:.1f}, {:.1f}, {:.1f}",
+                    drawn.x, drawn.right(), drawn.y, drawn.bottom(), inner.x, inner.right(), inner.y, inner.bottom());
+            }
+        }
 }
 
 TEST(Title, AnErasedNicknameIsNotSent) {

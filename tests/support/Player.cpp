@@ -310,13 +310,17 @@ void Player::checkTexts() const {
     });
 }
 
-Player& Player::screenshot(const std::filesystem::path& file) {
+engine::Picture Player::capture() {
     checkTexts();
     const Size screen = _device->setup.screen;
     if (!_device->window)
         _device->window.emplace(engine::Window::Options{.width = int(screen.width), .height = int(screen.height)});
+    return _device->window->capture();
+}
+
+Player& Player::screenshot(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
-    if (!engine::replaceFile(file, engine::encodePng(_device->window->capture()), engine::Durability::Lazy))
+    if (!engine::replaceFile(file, engine::encodePng(capture()), engine::Durability::Lazy))
         throw std::runtime_error("cannot write " + file.string());
     return *this;
 }

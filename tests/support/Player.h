@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/picture/Picture.h"
 #include "game/Game.h"
 #include "game/Prelude.h"
 #include "service/Service.h"
@@ -84,7 +85,9 @@ public:
     /// Every showing text, and whether one of them contains `part`.
     std::vector<std::string> texts() const;
     bool sees(std::string_view part) const;
-    /// Draws the stage with real GL into a PNG file.
+    /// Draws the stage with real GL, at the device's screen size.
+    engine::Picture capture();
+    /// The same, into a PNG file.
     Player& screenshot(const std::filesystem::path& file);
 
     // The run.

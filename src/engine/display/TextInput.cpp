@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 constexpr double CARET_WIDTH = 1.5;
+/// Between the last letter and the caret.
+constexpr double CARET_GAP = 1;
+/// What the caret takes beyond the letters. It is kept at both ends, so that the letters stay centred.
+constexpr double CARET_ROOM = CARET_GAP + CARET_WIDTH;
 constexpr Seconds BLINK{0.5};
 
 }  // namespace
@@ -20,10 +24,12 @@ TextInput::Fit TextInput::upTo(std::size_t maxCharacters) {
     };
 }
 
-TextInput::TextInput(double width, double height, TextStyle style, Fit fit) : _fit(std::move(fit)) {
+TextInput::TextInput(double width, double height, TextStyle style, Fit fit, double padding)
+    : _fit(std::move(fit)), _box{width, height} {
     style.wrap = false;
     style.shrink = true;
-    _field = add<TextField>(width, height, style);
+    const double inset = padding + CARET_ROOM;
+    _field = place<TextField>({inset, 0}, width - 2 * inset, height, style);
     _caret = place<Quad>({0, (height - style.size) / 2}, CARET_WIDTH, style.size, style.color);
     onPhase(_scope, TouchPhase::Began, [this](const Touch&) { focus(); });
     refresh();
@@ -31,6 +37,14 @@ TextInput::TextInput(double width, double height, TextStyle style, Fit fit) : _f
 
 TextInput::~TextInput() {
     blur();
+}
+
+Rect TextInput::localBounds() const {
+    return {0, 0, _box.width, _box.height};
+}
+
+DisplayObject* TextInput::hitTest(Point local) {
+    return DisplayObject::hitTest(local);
 }
 
 std::u32string TextInput::joined(std::u32string_view more) const {
@@ -85,7 +99,7 @@ void TextInput::refresh() {
     _field->setText(text());
     const Rect letters = _field->layout().bounds;
     const double start = _field->localBounds().width * static_cast<int>(_field->style().align) / 2;
-    _caret->setX(letters.empty() ? start : letters.right() + 1);
+    _caret->setX(_field->x() + (letters.empty() ? start : letters.right() + CARET_GAP));
     _caret->setVisible(_focused);
 }
 

@@ -17,8 +17,13 @@ public:
     /// A single line of up to so many characters, none of them a control.
     static Fit upTo(std::size_t maxCharacters);
 
-    TextInput(double width, double height, TextStyle style, Fit fit);
+    /// `padding` keeps the letters and the caret that far from the left and right sides.
+    TextInput(double width, double height, TextStyle style, Fit fit, double padding = 0);
     ~TextInput() override;
+
+    /// The whole box, padding included, which takes touches as one.
+    Rect localBounds() const override;
+    DisplayObject* hitTest(Point local) override;
 
     /// As it stands on screen, with the syllable that the input method is still composing.
     std::string text() const;
@@ -32,6 +37,7 @@ private:
     void refresh();
 
     Fit _fit;
+    Size _box;
     std::u32string _typed;
     std::u32string _draft;
     bool _focused = false;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr Text TITLE{"닉네임 입력", "Enter Nickname", "ニックネーム入力"};
 constexpr Seconds GROWTH = 0.3s;
+/// The bar's frame reaches 5.75 points in from its sides and the field starts a point inside the bar, so this keeps
+/// the letters and the caret a few points clear of the frame.
+constexpr double INPUT_PADDING = 7;
 
 }  // namespace
 
@@ -23,8 +26,8 @@ PopProfile::PopProfile() {
     addImage(*this, atlas, "popBarBgS", {-156, -42});
     _inputBtn = addWordButton(*this, atlas, "inputBtn", {54, -52});
     _okBtn = addWordButton(*this, atlas, "okBtn", OK_POS);
-    _inputTxt =
-        place<engine::TextInput>({-155, -32}, 210, 30, TextStyle{.size = 18, .color = 0x00D2FF}, rules::fitNick);
+    _inputTxt = place<engine::TextInput>({-155, -32}, 210, 30, TextStyle{.size = 18, .color = 0x00D2FF}, rules::fitNick,
+                                         INPUT_PADDING);
     _inputTxt->setName("inputTxt");
 }
 
