@@ -19,6 +19,12 @@ enum class Standing {
 };
 
 constexpr std::size_t LONGEST = LONGEST_NICK;
+// No character decomposes into more than four code points, and none into fewer than it composes from, so a name of
+// LONGEST characters has at most this many, however it is typed. Longer texts are cut or refused before composing,
+// which costs the square of a run of marks.
+constexpr std::size_t MOST_POINTS_PER_CHARACTER = 4;
+constexpr std::size_t LONGEST_TYPED = LONGEST * MOST_POINTS_PER_CHARACTER;
+constexpr std::size_t MOST_BYTES_PER_POINT = 4;
 constexpr char32_t ZERO_WIDTH_NON_JOINER = U'\u200C', ZERO_WIDTH_JOINER = U'\u200D';
 
 constexpr std::array NEVER{UTF8PROC_CATEGORY_CN, UTF8PROC_CATEGORY_CC, UTF8PROC_CATEGORY_CF, UTF8PROC_CATEGORY_CS,
@@ -107,9 +113,17 @@ std::string encoded(std::u32string_view text) {
     return {reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(length)};
 }
 
+/// Whether the bytes hold more code points than a name can, counting each byte that does not continue one.
+bool tooLong(std::string_view utf8) {
+    if (utf8.size() > LONGEST_TYPED * MOST_BYTES_PER_POINT) return true;
+    const auto starts = std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return static_cast<std::size_t>(starts) > LONGEST_TYPED;
+}
+
 }  // namespace
 
 std::optional<std::string> acceptedNick(std::string_view utf8) {
+    if (tooLong(utf8)) return std::nullopt;
     const std::optional<std::u32string> name = composed(utf8);
     if (!name || name->empty() || name->size() > LONGEST || placed(*name) != *name) return std::nullopt;
     if (std::ranges::none_of(*name, [](char32_t c) { return standingOf(c) == Standing::Drawn; })) return std::nullopt;
@@ -117,8 +131,14 @@ std::optional<std::string> acceptedNick(std::string_view utf8) {
 }
 
 std::u32string fitNick(std::u32string_view typed) {
+    // Dropped before composing, so that they do not count against the cut.
+    std::u32string kept;
+    for (const char32_t c : typed) {
+        if (kept.size() == LONGEST_TYPED) break;
+        if (standingOf(c) != Standing::Never) kept += c;
+    }
     // What is left after the first pass is valid, so it always encodes and composes.
-    std::u32string name = composed(encoded(placed(typed))).value_or(U"");
+    std::u32string name = composed(encoded(placed(kept))).value_or(U"");
     name.resize(std::min(name.size(), LONGEST));
     // Again, for a joiner whose next character was cut off.
     return placed(name);

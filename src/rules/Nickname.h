@@ -16,7 +16,8 @@ inline constexpr int LONGEST_NICK = 12;
 std::optional<std::string> acceptedNick(std::string_view utf8);
 
 /// What an entry holds of the typed text: composed, without the characters that may not stand where they are, and
-/// cut to LONGEST_NICK characters. A blank one is left for acceptedNick to refuse.
+/// cut to LONGEST_NICK characters. A blank one is left for acceptedNick to refuse. Its cost does not grow with what is
+/// typed past a name's length.
 std::u32string fitNick(std::u32string_view typed);
 
 }  // namespace rules
