@@ -36,10 +36,7 @@ TEST(Nickname, TheEntryHoldsOnlyWhatTheRuleAcceptsAndHoldsItOnce) {
 }
 
 TEST(Nickname, ATextLongerThanAnyNameIsCutOrRefusedBeforeItIsComposed) {
-    // Marks in two orders that composing must sort, 8 KB of them, as a sign-up's body may hold.
-    std::string marks;
-    for (int i = 0; i < 1900; ++i) marks += "\u0300";
-    for (int i = 0; i < 1900; ++i) marks += "\u0316";
+    const std::string marks = test::marksToSort();
     const std::string named = "Rex" + marks;
     EXPECT_EQ(acceptedNick(marks), std::nullopt);
     EXPECT_EQ(acceptedNick(named), std::nullopt);

@@ -89,9 +89,7 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
         std::vector<std::string_view> keys;
         std::string_view held;
     };
-    // Marks in two orders that composing must sort, pasted after a name.
-    std::string marks;
-    for (int i = 0; i < 1900; ++i) marks += "\u0300\u0316";
+    const std::string marks = marksToSort();
     const std::vector<Typing> typings{
         // Letters followed by their marks, as with dead keys.
         {{"Nguye", "\u0302", "\u0303n Va\u0306n", " Jr."}, "Nguyễn Văn J"},
@@ -99,7 +97,8 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
         {{"\u1112\u1161", "\u1102\u1173\u11AF", "\u1100\u1169\u11BC", "\u1105\u116D\u11BC", "\u1103\u1162",
           "\u110C\u1161\u11BC", "abc\u200Bdefg"},
          "하늘공룡대장abcdef"},
-        // Half-width katakana, which take their full-width forms, and a long run of marks that goes on nothing.
+        // Half-width katakana, which take their full-width forms, and a long run of marks pasted after them, which
+        // go on no letter.
         {{"ﾍﾟﾗ", "ｺﾞﾙﾝ", marks, "!"}, "ペラゴルン!"},
     };
     for (const Typing& typing : typings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,16 @@ constexpr Nick keptAsSent(std::string_view sent) {
 }
 constexpr Nick refused(std::string_view sent, std::string_view held) {
     return {sent, std::nullopt, held};
+}
+
+/// 1,900 of each of two marks that composing must sort into one order, at a cost that grows with the square of their
+/// number: 8 KB, which a sign-up's body can hold.
+inline std::string marksToSort() {
+    constexpr int EACH = 1900;
+    std::string marks;
+    for (int i = 0; i < EACH; ++i) marks += "\u0300";
+    for (int i = 0; i < EACH; ++i) marks += "\u0316";
+    return marks;
 }
 
 /// Names in three scripts, typed composed, decomposed and in half-width forms, and each kind of character that may not
