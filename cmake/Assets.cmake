@@ -29,3 +29,10 @@ add_baking(bake-sound "" sounds music)
 add_custom_command(OUTPUT embedded.S COMMAND bake embed ${baked} embedded.S DEPENDS ${stamps} VERBATIM)
 add_library(embedded_assets OBJECT ${CMAKE_BINARY_DIR}/embedded.S tools/bake/embedded/EmbeddedFiles.cpp)
 target_include_directories(embedded_assets PRIVATE src)
+
+# What the baked fonts draw, for the nickname rule in src/rules, which the service shares and which sees no fonts.
+add_custom_command(OUTPUT DrawnCharacters.cpp COMMAND bake characters ${baked} DrawnCharacters.cpp
+                   DEPENDS bake bake.stamp VERBATIM)
+add_library(drawn_characters OBJECT ${CMAKE_BINARY_DIR}/DrawnCharacters.cpp)
+target_include_directories(drawn_characters PRIVATE src)
+target_link_libraries(drawn_characters PRIVATE checks)

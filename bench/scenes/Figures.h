@@ -43,6 +43,8 @@ inline constexpr Target BESIDE_SLOW_CLIENTS{"slowest answer to a new client", "s
 inline constexpr Target UNREAD_PICTURES{"most memory of the service", "MB", 200, Bound};
 inline constexpr Target OUT_OF_FILE{"longest a change is in the log alone", "s", 1};
 inline constexpr Target SLOWEST_PURCHASE{"slowest purchase", "s", 0.1};
+/// Counted as a bound: while the whole of a crafted name was composed, its sign-up cost about 40 times a plain one.
+inline constexpr Target WORST_NICK{"worst nickname / plain, median", "x", 2, Bound};
 
 }  // namespace target
 

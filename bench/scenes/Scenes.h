@@ -24,5 +24,7 @@ void serviceRate(benchmark::State& state);
 void unreadPictures(benchmark::State& state);
 /// Sixty-four clients that each buy as fast as they are answered, while a copy of the database file is watched.
 void serviceLog(benchmark::State& state);
+/// Sign-ups one after another, each of a new player with a plain nickname or of the worst one that a body can hold.
+void signUps(benchmark::State& state);
 
 }  // namespace bench

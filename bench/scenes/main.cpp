@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     addScene("service", bench::serviceRate);
     addScene("service-unread", bench::unreadPictures);
     addScene("service-log", bench::serviceLog);
+    addScene("service-sign-up", bench::signUps);
     try {
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {

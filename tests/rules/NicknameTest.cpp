@@ -31,10 +31,18 @@ TEST(Nickname, TheEntryHoldsOnlyWhatTheRuleAcceptsAndHoldsItOnce) {
         EXPECT_EQ(held, nick.held) << PrintToString(std::string(nick.sent));
         EXPECT_EQ(fitted(held), held) << PrintToString(held);
     }
-    // A joiner whose next letter falls past the limit joins nothing.
-    EXPECT_EQ(fitted("abcdefghijk\u200Dl"), "abcdefghijk");
     // A mark typed after a full name goes onto its last letter.
     EXPECT_EQ(fitted("abcdefghijka\u0301"), "abcdefghijk\u00E1");
+}
+
+TEST(Nickname, ATextLongerThanAnyNameIsCutOrRefusedBeforeItIsComposed) {
+    const std::string marks = test::marksToSort();
+    const std::string named = "Rex" + marks;
+    EXPECT_EQ(acceptedNick(marks), std::nullopt);
+    EXPECT_EQ(acceptedNick(named), std::nullopt);
+    EXPECT_EQ(fitted(named), "Rex");
+    // What the entry drops before composing does not count against the cut.
+    EXPECT_EQ(fitted(std::string(8000, '\t').append(named)), "Rex");
 }
 
 TEST(Nickname, BytesThatAreNotUtf8AreNoName) {

@@ -4,7 +4,9 @@
 #include "engine/host/Runtime.h"
 #include "game/DeviceId.h"
 #include "game/gameManager/SaveMgr.h"
+#include "rules/Nickname.h"
 #include "support/GameState.h"
+#include "support/Nicknames.h"
 #include "support/Player.h"
 #include "support/StubPeer.h"
 
@@ -115,6 +117,7 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
         std::vector<std::string_view> keys;
         std::string_view held;
     };
+    const std::string marks = marksToSort();
     const std::vector<Typing> typings{
         // Letters followed by their marks, as with dead keys.
         {{"Nguye", "\u0302", "\u0303n Va\u0306n", " Jr."}, "Nguyễn Văn J"},
@@ -122,6 +125,9 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
         {{"\u1112\u1161", "\u1102\u1173\u11AF", "\u1100\u1169\u11BC", "\u1105\u116D\u11BC", "\u1103\u1162",
           "\u110C\u1161\u11BC", "abc\u200Bdefg"},
          "하늘공룡대장abcdef"},
+        // Half-width katakana, which take their full-width forms, and a long run of marks pasted after them, which
+        // go on no letter.
+        {{"ﾍﾟﾗ", "ｺﾞﾙﾝ", marks, "!"}, "ペラゴルン!"},
     };
     for (const Typing& typing : typings) {
         Player player = atNicknameEntry();
@@ -161,6 +167,25 @@ TEST(Title, AFullNicknameAndItsCaretStayInsideTheFrameOfTheBar) {
                     drawn.x, drawn.right(), drawn.y, drawn.bottom(), inner.x, inner.right(), inner.y, inner.bottom());
             }
         }
+}
+
+TEST(Title, EveryNameThatTheRuleAcceptsIsTypedAndShownWithTheGamesOwnLetters) {
+    for (const Nick& nick : NICKNAMES) {
+        const std::optional<std::string> kept = rules::acceptedNick(nick.sent);
+        if (!kept) continue;
+        SCOPED_TRACE(testing::PrintToString(std::string(nick.sent)));
+        // Each player fails on a letter that no font draws when it is shut down.
+        {
+            Player player = atNicknameEntry();
+            player.tap("inputBtn").type(nick.sent);
+            EXPECT_TRUE(player.sees(*kept));
+            player.tapAt({10, 10}).tap("okBtn").waitForScreen(Screen::Movie);
+            EXPECT_EQ(player.account().nick, *kept);
+        }
+        Player player = Player::inLobby({.account = [&](service::Account& account) { account.nick = *kept; }});
+        EXPECT_TRUE(player.tap("setupBtn").sees(*kept));
+        player.tap("setupOkBtn").tap("levelBtn").wait(1s);
+    }
 }
 
 TEST(Title, AnErasedNicknameIsNotSent) {

@@ -36,4 +36,14 @@ void copyFonts(const Path& out) {
     }
 }
 
+std::vector<Path> copiedFonts(const Path& out) {
+    std::vector<Path> files;
+    for (const Font& font : FONTS) {
+        const std::vector<Path> copies = filesMatching(out / (font.entry + std::string(".*")));
+        if (copies.size() != 1) fail("{} holds no single copy of the font {}", out.string(), font.entry);
+        files.push_back(copies.front());
+    }
+    return files;
+}
+
 }  // namespace bake

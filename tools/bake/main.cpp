@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Build.h"
+#include "DrawnCharacters.h"
 #include "Embed.h"
 #include "Fonts.h"
 #include "Sheet.h"
@@ -60,6 +61,11 @@ int main(int argc, char** argv) try {
     embed->add_option("folder", from)->required();
     embed->add_option("source", to)->required();
     embed->callback([&] { bake::writeEmbedding(from, to); });
+
+    CLI::App* characters = app.add_subcommand("characters", "Write the source that lists what the baked fonts draw");
+    characters->add_option("folder", from)->required();
+    characters->add_option("source", to)->required();
+    characters->callback([&] { bake::writeDrawnCharacters(from, to); });
 
     bake::SheetOptions sheet;
     addSheet(app, sheet);

@@ -8,6 +8,7 @@
 #include FT_STROKER_H
 
 #include "engine/core/Embedded.h"
+#include "engine/text/FaceGlyphs.h"
 
 namespace engine {
 namespace {
@@ -68,11 +69,8 @@ Glyph Fonts::lookUp(int font, char32_t character) {
     for (int step = 0; step < count; ++step) {
         const int candidate = (font + step) % count;
         const FT_Face face = _fonts[candidate].face;
-        const unsigned index = FT_Get_Char_Index(face, character);
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) continue;
-        // Some faces list characters that they have no drawing for.
-        const bool isSpace = character == U' ' || character == U'\u00A0' || character == U'\u3000';
-        if (face->glyph->outline.n_points == 0 && !isSpace) continue;
+        const unsigned index = drawnGlyph(face, character);
+        if (index == 0) continue;
         return {candidate, index, static_cast<double>(face->glyph->advance.x) / face->units_per_EM};
     }
     _missing += character;
