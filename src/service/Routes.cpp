@@ -9,7 +9,7 @@
 #include "service/Actions.h"
 #include "service/Config.h"
 #include "service/Forms.h"
-#include "service/PictureRequest.h"
+#include "service/Multipart.h"
 #include "service/Pictures.h"
 #include "service/Portal.h"
 
