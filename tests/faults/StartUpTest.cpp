@@ -292,6 +292,9 @@ TEST_F(StartUp, AnEmptyValueIsAWrongFlagWhetherQuotedOrLeftAfterAnEqualsSign) {
         {"brontak", "", "--data-dir", "--fullscreen", "--data-dir: takes a path"},
         {"brontak", gameFlags(), "--size", "--fullscreen", "--size takes WxH"},
         {"brontak", gameFlags(), "--service", "--fullscreen", "--service: takes an http"},
+        // A flag takes no value, and an empty one is no exception. The size that follows keeps a game that takes
+        // it for on from opening a window.
+        {"brontak", gameFlags(), "--fullscreen", "--size 1x1", "argument was not expected"},
         {"brontak-service", "--listen 127.0.0.1:0", "--db", "--help", "--db: takes a path"},
         {"brontak-service", db, "--config", "--listen 127.0.0.1:0", "--config: takes a path"},
         {"brontak-service", db, "--listen", "--config x", "--listen takes HOST:PORT"},
