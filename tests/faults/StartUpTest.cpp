@@ -281,6 +281,40 @@ TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
     for (const auto& [flags, words] : cases) expectRefusal("brontak-service", "--listen 127.0.0.1:0 " + flags, words);
 }
 
+// The start is refused before the database is opened, which would make the file, or fold a crash's log into it.
+TEST_F(StartUp, ARefusedStartMakesAndChangesNoFile) {
+    const service::Service holder;  // Holds an address that is then taken.
+    const TempDir settings;
+    const auto settingsFile = [&](const char* name, const char* text) {
+        engine::replaceFile(settings.path() / name, text);
+        return fmt::format("--listen 127.0.0.1:0 --config '{}'", (settings.path() / name).string());
+    };
+    const std::pair<std::string, std::string> refusals[] = {
+        {fmt::format("--listen 127.0.0.1:{}", holder.port()),
+         fmt::format("cannot listen on 127.0.0.1:{}", holder.port())},
+        {"--listen '[127.0.0.1:0'", "--listen takes HOST:PORT"},
+        {"--listen '127.0.0.1]:0'", "--listen takes HOST:PORT"},
+        {"--listen '::1:0'", "--listen takes HOST:PORT"},
+        {settingsFile("typo.json", R"({"ads": {"baner": true}})"), "unknown key \"baner\""},
+        {settingsFile("pictures.json", R"({"pictureFolder": "gone"})"), "cannot read the picture folder .*gone"},
+    };
+    const auto removeTheDatabase = [&] {
+        for (const char* part : {"", "-wal", "-shm"}) fs::remove(database.string() + part);
+    };
+    for (const bool crashed : {true, false}) {
+        SCOPED_TRACE(crashed ? "a crash's log beside the database" : "no database yet");
+        if (crashed) leaveALog();
+        for (const auto& [flags, words] : refusals) {
+            SCOPED_TRACE(flags);
+            // A start that made the file would leave it to the next.
+            if (!crashed) removeTheDatabase();
+            const auto before = contents();
+            expectRefusal("brontak-service", fmt::format("{} --db '{}'", flags, database.string()), words);
+            EXPECT_TRUE(contents() == before) << "the folder changed";
+        }
+    }
+}
+
 TEST_F(StartUp, AnEmptyValueIsAWrongFlagWhetherQuotedOrLeftAfterAnEqualsSign) {
     // Each empty value is followed by another flag, which it must not take for its value.
     const std::string db = fmt::format("--db '{}'", database.string());
