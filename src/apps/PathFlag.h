@@ -16,8 +16,8 @@ inline CLI::Validator refusingEmpty(const std::string& what) {
 inline const CLI::Validator NAMES_A_PATH = refusingEmpty("a path");
 
 /// Reads the command line into `app`. Left to itself, CLI11 reads "--name=" as "--name" and takes the next argument for
-/// its value, so that "--data-dir= --fullscreen" names a folder "--fullscreen". Here it is an empty value, as
-/// "--name ''" is, and meets the same checks.
+/// its value, so that "--data-dir= --fullscreen" names a folder "--fullscreen", and "--fullscreen=" turns the flag on.
+/// Here it is an empty value, as "--name ''" is, and meets the same checks: a flag, which takes no value, refuses it.
 inline void parseFlags(CLI::App& app, int argc, const char* const* argv) {
     // CLI11 takes the arguments last first.
     std::vector<std::string> arguments;
@@ -27,7 +27,7 @@ inline void parseFlags(CLI::App& app, int argc, const char* const* argv) {
         const CLI::Option* option = argument.starts_with("--") && argument.find('=') == name.size()
                                         ? app.get_option_no_throw(std::string(name))
                                         : nullptr;
-        if (option && option->get_items_expected_max() > 0) {
+        if (option) {
             arguments.emplace_back();
             arguments.emplace_back(name);
         } else {

@@ -16,13 +16,14 @@ namespace {
 constexpr int HIGHEST_PORT = 65535;
 
 void readAddress(const std::string& address, service::Options& options) {
+    // An IPv6 host goes in brackets, which keep its colons apart from the port's; any other host has none of them.
+    const std::regex form(R"((?:\[([^\[\]]+)\]|([^\[\]:]+)):(\d{1,5}))");
     std::smatch match;
-    const bool wellFormed = std::regex_match(address, match, std::regex(R"(\[?([^\[\]]+?)\]?:(\d{1,5}))"));
-    if (!wellFormed || std::stoi(match[2]) > HIGHEST_PORT) {
-        throw std::runtime_error("--listen takes HOST:PORT, not " + address);
+    if (!std::regex_match(address, match, form) || std::stoi(match[3]) > HIGHEST_PORT) {
+        throw std::runtime_error("--listen takes HOST:PORT, or [HOST]:PORT for IPv6, not " + address);
     }
-    options.host = match[1];
-    options.port = std::stoi(match[2]);
+    options.host = match[1].matched ? match[1] : match[2];
+    options.port = std::stoi(match[3]);
 }
 
 void serveUntilSignalled(service::Options options) {
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     std::string configFile;
 
     CLI::App app("The Brontak web service.", "brontak-service");
-    app.add_option("--listen", address, "Address to listen on; port 0 takes a free one")
+    app.add_option("--listen", address, "Address to listen on, an IPv6 host in brackets; port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
     app.add_option("--db", database, "Account database, made when missing")

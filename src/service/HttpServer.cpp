@@ -44,9 +44,22 @@ tcp::acceptor listenOn(asio::io_context& events, const std::string& host, int po
 
 }  // namespace
 
+/// The loop of events and the socket that listens on it, which a server takes over.
+struct HttpAddress::Socket {
+    asio::io_context events{1};
+    tcp::acceptor acceptor{events};
+};
+
+HttpAddress::HttpAddress(const Options& options) : _socket(std::make_unique<Socket>()) {
+    _socket->acceptor = listenOn(_socket->events, options.host, options.port);
+}
+
+HttpAddress::HttpAddress(HttpAddress&&) noexcept = default;
+HttpAddress::~HttpAddress() = default;
+
 struct HttpServer::Loop {
-    Loop(const Options& options, HttpHandlers handlers)
-        : state(options, std::move(handlers)), acceptor(listenOn(events, options.host, options.port)) {
+    Loop(HttpAddress address, const Options& options, HttpHandlers handlers)
+        : state(options, std::move(handlers)), listening(std::move(address._socket)) {
         accept();
         thread = std::thread([this] { runEvents(); });
     }
@@ -109,18 +122,22 @@ struct HttpServer::Loop {
     // Destroyed from the last: the pool's and the loop's pending work hold connections, which need both the loop and
     // what the connections share.
     ServerState state;
-    asio::io_context events{1};
+    std::unique_ptr<HttpAddress::Socket> listening;
+    asio::io_context& events = listening->events;
     // Keeps the loop running when nothing waits on it, as when a stop has closed the acceptor and every request left is
     // with a handler: their answers are still to be written.
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{events.get_executor()};
     asio::thread_pool handlers{HANDLER_THREADS};
-    tcp::acceptor acceptor;
+    tcp::acceptor& acceptor = listening->acceptor;
     asio::steady_timer retry{events};
     std::thread thread;
 };
 
 HttpServer::HttpServer(const Options& options, HttpHandlers handlers)
-    : _loop(std::make_unique<Loop>(options, std::move(handlers))) {}
+    : HttpServer(HttpAddress(options), options, std::move(handlers)) {}
+
+HttpServer::HttpServer(HttpAddress address, const Options& options, HttpHandlers handlers)
+    : _loop(std::make_unique<Loop>(std::move(address), options, std::move(handlers))) {}
 
 HttpServer::~HttpServer() = default;
 

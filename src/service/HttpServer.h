@@ -37,12 +37,29 @@ struct HttpHandlers {
     std::function<HttpResponse(const HttpRequest&)> answer;
 };
 
+/// The address that a server is to answer on, taken before the server is made, so that a start that cannot have it is
+/// refused before anything else is made. Connections wait in the system's queue until the server takes them.
+class HttpAddress {
+public:
+    /// Listens on the options' host and port. Throws std::runtime_error when that address cannot be used.
+    explicit HttpAddress(const Options& options);
+    HttpAddress(HttpAddress&&) noexcept;
+    ~HttpAddress();
+
+private:
+    friend class HttpServer;
+    struct Socket;
+    std::unique_ptr<Socket> _socket;
+};
+
 /// An HTTP server whose connections wait on one thread of events, so a slow or silent client holds a connection and
 /// never a thread. Whole requests go to a small pool of handler threads. One request to a connection.
 class HttpServer {
 public:
     /// Listens on the options' host and port. Throws std::runtime_error when that address cannot be used.
     HttpServer(const Options& options, HttpHandlers handlers);
+    /// Answers on an address already taken.
+    HttpServer(HttpAddress address, const Options& options, HttpHandlers handlers);
     /// Stops taking connections, lets the requests already read be answered, within a few seconds, and then closes.
     ~HttpServer();
 

@@ -1,9 +1,9 @@
+#include "service/Multipart.h"
+
 #include <algorithm>
 #include <cctype>
 
 #include <boost/beast/core/string.hpp>
-
-#include "service/Forms.h"
 
 // A multipart body is read strictly: anything a lenient reading would have to guess at refuses the whole body, since
 // a guess is where a crafted body makes one field out of another's text.

@@ -8,8 +8,6 @@
 #include <boost/beast/core/string.hpp>
 #include <fmt/core.h>
 
-#include "service/PictureRequest.h"
-
 namespace service {
 namespace {
 

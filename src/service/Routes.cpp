@@ -9,7 +9,7 @@
 #include "service/Actions.h"
 #include "service/Config.h"
 #include "service/Forms.h"
-#include "service/PictureRequest.h"
+#include "service/Multipart.h"
 #include "service/Pictures.h"
 #include "service/Portal.h"
 
@@ -134,11 +134,15 @@ HttpResponse route(const std::vector<Route>& routes, const std::filesystem::path
 
 }  // namespace
 
-HttpHandlers routesFor(Actions& actions, const Config& config) {
+void requirePictureFolder(const Config& config) {
     const std::filesystem::path& pictures = config.pictureFolder;
     if (!pictures.empty() && !std::filesystem::is_directory(pictures)) {
         throw std::runtime_error("cannot read the picture folder " + pictures.string());
     }
+}
+
+HttpHandlers routesFor(Actions& actions, const Config& config) {
+    const std::filesystem::path& pictures = config.pictureFolder;
     return {.bodyLimit = MAX_BODY_BYTES,
             .screen = refuseUnbounded,
             // A route that throws is answered 500 by the server, which logs the fault alone.

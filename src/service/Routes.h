@@ -7,8 +7,10 @@ namespace service {
 class Actions;
 struct Config;
 
-/// The service's HTTP paths mapped onto `actions`, with the limits that every request is held to. Throws when the
-/// picture folder does not exist.
+/// Throws std::runtime_error when the settings name a picture folder that does not exist.
+void requirePictureFolder(const Config& config);
+
+/// The service's HTTP paths mapped onto `actions`, with the limits that every request is held to.
 HttpHandlers routesFor(Actions& actions, const Config& config);
 
 }  // namespace service

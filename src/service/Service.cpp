@@ -19,19 +19,29 @@ std::int64_t systemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
 }
 
+/// Refuses settings that the service cannot serve.
+Options checked(Options options) {
+    requirePictureFolder(options.config);
+    return options;
+}
+
 }  // namespace
 
+// Whatever can refuse the start is tried before the store opens the database, which makes the file or folds the log
+// that a crash left into it.
 struct Service::Parts {
     explicit Parts(Options given)
-        : options(std::move(given)),
+        : options(checked(std::move(given))),
+          address(options),
           store(options.database),
           actions(store, options.config, options.clock ? options.clock : systemSeconds,
                   options.seed.value_or(std::random_device()())),
-          server(options, routesFor(actions, options.config)) {
+          server(std::move(address), options, routesFor(actions, options.config)) {
         options.port = server.port();
     }
 
     Options options;
+    HttpAddress address;  ///< Handed to the server once the store is open.
     Store store;
     Actions actions;
     HttpServer server;

@@ -38,7 +38,8 @@ struct Options {
 /// The web service, answering on threads of its own from construction to destruction.
 class Service {
 public:
-    /// Throws std::runtime_error when the database, the picture folder or the address cannot be used.
+    /// Throws std::runtime_error when the database, the picture folder or the address cannot be used. The picture
+    /// folder and the address are tried first, so that their refusal leaves the database's files as they were.
     explicit Service(Options options = {});
     /// Answers the requests that it has begun, within a few seconds, and refuses the others.
     ~Service();

@@ -18,16 +18,27 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t SMALLEST_DATABASE_BYTES = 512;
 /// SQLite keeps the log and its index in these files beside the database.
 constexpr const char* LOG_SUFFIXES[] = {"-wal", "-shm"};
+/// As many links in a row as the system follows before it gives up.
+constexpr int MOST_LINKS = 40;
 
 std::runtime_error refusal(const std::string& what) {
     return std::runtime_error(fmt::format("{}: {}", what, std::strerror(errno)));
 }
 
-/// SQLite follows a link to the database, and keeps the log beside the file that it leads to.
+/// SQLite follows a link to the database, even one to a file that is not there yet, which it then makes; and it keeps
+/// the log beside the file that the link leads to.
 fs::path followed(const fs::path& file) {
+    fs::path at = file;
     std::error_code unreachable;
-    const fs::path target = fs::is_symlink(file, unreachable) ? fs::weakly_canonical(file, unreachable) : file;
-    return unreachable ? file : target;
+    for (int hop = 0; hop < MOST_LINKS && fs::is_symlink(at, unreachable); ++hop) {
+        const fs::path target = fs::read_symlink(at, unreachable);
+        if (unreachable) return file;
+        // A link's target counts from the folder that holds the link, unless it starts from the root.
+        at = at.parent_path() / target;
+    }
+    if (at == file) return file;
+    const fs::path target = fs::weakly_canonical(at, unreachable);
+    return unreachable ? at : target;
 }
 
 /// A file that is not there yet is made later.

@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,73 @@ TEST_F(StartUp, ADatabaseBehindALinkIsJudgedByTheFolderThatHoldsIt) {
     share(folder.path(), true);
 }
 
+// The file holds every player's device id, so no other account on the machine may read it, wherever it lies.
+TEST_F(StartUp, ADatabaseMadeThroughALinkIsItsOwnersAlone) {
+    // An operator's usual mask, under which a file that SQLite makes is open to every account for reading.
+    const mode_t mask = umask(S_IWGRP | S_IWOTH);
+    fs::create_directory(folder.path() / "data");
+    const struct {
+        const char* shape;
+        std::vector<std::pair<const char*, fs::path>> links;  ///< Each made in the folder, leading where it says.
+        const char* given;
+        const char* made;
+    } cases[] = {
+        {"a plain path", {}, "data/plain.db", "data/plain.db"},
+        {"a link from the root", {{"whole.db", folder.path() / "data/whole.db"}}, "whole.db", "data/whole.db"},
+        {"a link from its own folder", {{"near.db", "data/near.db"}}, "near.db", "data/near.db"},
+        {"a link to a link",
+         {{"first.db", "second.db"}, {"second.db", "data/chained.db"}},
+         "first.db",
+         "data/chained.db"},
+    };
+    for (const auto& [shape, links, given, made] : cases) {
+        SCOPED_TRACE(shape);
+        for (const auto& [name, target] : links) fs::create_symlink(target, folder.path() / name);
+        service::Service({.database = folder.path() / given}).openAccount("device", "Rex");
+        EXPECT_TRUE(fs::is_regular_file(folder.path() / made));
+        EXPECT_EQ(fs::status(folder.path() / made).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none);
+    }
+    umask(mask);
+}
+
+// SQLite makes the file that a link leads to, so its folder is judged as any other is.
+TEST_F(StartUp, ALinkToAFileNotThereYetIsRefusedAsThatFileWouldBe) {
+    const std::string runner = asUnprivileged();
+    const bool unprivileged =
+        std::system(fmt::format("{} test -x '{}'", runner, pathOf("brontak-service").string()).c_str()) == 0;
+    const fs::path locked = folder.path() / "locked";
+    fs::create_directory(locked);
+    share(folder.path(), true);
+    share(locked, false);
+    const struct {
+        const char* folder;
+        fs::path file;
+        const char* words;
+        bool needsRunner;
+    } cases[] = {
+        // Not even root can make a file in /proc.
+        {"one that holds no files", "/proc/service.db", "it cannot be made: ", false},
+        {"a missing one", folder.path() / "missing/service.db", "the folder .*missing does not exist", false},
+        {"one that takes no new files", locked / "service.db", "its folder .*locked takes no new files: ", true},
+    };
+    const fs::path link = folder.path() / "link.db";
+    for (const auto& [kind, file, words, needsRunner] : cases) {
+        SCOPED_TRACE(kind);
+        if (needsRunner && !unprivileged) continue;
+        const std::string as = needsRunner ? runner : "";
+        const auto refusalOf = [&](const fs::path& given) {
+            return expectRefusal("brontak-service", fmt::format("--listen 127.0.0.1:0 --db '{}'", given.string()),
+                                 words, "", as);
+        };
+        std::string direct = refusalOf(file);
+        fs::remove(link);
+        fs::create_symlink(file, link);
+        EXPECT_EQ(refusalOf(link), direct.replace(direct.find(file.string()), file.string().size(), link.string()));
+    }
+    share(locked, true);
+}
+
 TEST_F(StartUp, ADatabaseOnADiskThatTakesNoWritesIsRefusedAndLeftAsItIs) {
     // Only the program sees its folder mounted again, for reading alone.
     const std::string runner =
@@ -213,6 +281,40 @@ TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
     for (const auto& [flags, words] : cases) expectRefusal("brontak-service", "--listen 127.0.0.1:0 " + flags, words);
 }
 
+// The start is refused before the database is opened, which would make the file, or fold a crash's log into it.
+TEST_F(StartUp, ARefusedStartMakesAndChangesNoFile) {
+    const service::Service holder;  // Holds an address that is then taken.
+    const TempDir settings;
+    const auto settingsFile = [&](const char* name, const char* text) {
+        engine::replaceFile(settings.path() / name, text);
+        return fmt::format("--listen 127.0.0.1:0 --config '{}'", (settings.path() / name).string());
+    };
+    const std::pair<std::string, std::string> refusals[] = {
+        {fmt::format("--listen 127.0.0.1:{}", holder.port()),
+         fmt::format("cannot listen on 127.0.0.1:{}", holder.port())},
+        {"--listen '[127.0.0.1:0'", "--listen takes HOST:PORT"},
+        {"--listen '127.0.0.1]:0'", "--listen takes HOST:PORT"},
+        {"--listen '::1:0'", "--listen takes HOST:PORT"},
+        {settingsFile("typo.json", R"({"ads": {"baner": true}})"), "unknown key \"baner\""},
+        {settingsFile("pictures.json", R"({"pictureFolder": "gone"})"), "cannot read the picture folder .*gone"},
+    };
+    const auto removeTheDatabase = [&] {
+        for (const char* part : {"", "-wal", "-shm"}) fs::remove(database.string() + part);
+    };
+    for (const bool crashed : {true, false}) {
+        SCOPED_TRACE(crashed ? "a crash's log beside the database" : "no database yet");
+        if (crashed) leaveALog();
+        for (const auto& [flags, words] : refusals) {
+            SCOPED_TRACE(flags);
+            // A start that made the file would leave it to the next.
+            if (!crashed) removeTheDatabase();
+            const auto before = contents();
+            expectRefusal("brontak-service", fmt::format("{} --db '{}'", flags, database.string()), words);
+            EXPECT_TRUE(contents() == before) << "the folder changed";
+        }
+    }
+}
+
 TEST_F(StartUp, AnEmptyValueIsAWrongFlagWhetherQuotedOrLeftAfterAnEqualsSign) {
     // Each empty value is followed by another flag, which it must not take for its value.
     const std::string db = fmt::format("--db '{}'", database.string());
@@ -224,6 +326,9 @@ TEST_F(StartUp, AnEmptyValueIsAWrongFlagWhetherQuotedOrLeftAfterAnEqualsSign) {
         {"brontak", "", "--data-dir", "--fullscreen", "--data-dir: takes a path"},
         {"brontak", gameFlags(), "--size", "--fullscreen", "--size takes WxH"},
         {"brontak", gameFlags(), "--service", "--fullscreen", "--service: takes an http"},
+        // A flag takes no value, and an empty one is no exception. The size that follows keeps a game that takes
+        // it for on from opening a window.
+        {"brontak", gameFlags(), "--fullscreen", "--size 1x1", "argument was not expected"},
         {"brontak-service", "--listen 127.0.0.1:0", "--db", "--help", "--db: takes a path"},
         {"brontak-service", db, "--config", "--listen 127.0.0.1:0", "--config: takes a path"},
         {"brontak-service", db, "--listen", "--config x", "--listen takes HOST:PORT"},

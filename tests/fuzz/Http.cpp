@@ -8,7 +8,8 @@
 #include "Targets.h"
 #include "service/Forms.h"
 #include "service/HttpServer.h"
-#include "service/PictureRequest.h"
+#include "service/Multipart.h"
+#include "service/Pictures.h"
 #include "service/Portal.h"
 #include "support/TempDir.h"
 
