@@ -13,6 +13,7 @@ constexpr std::size_t ADDRESS_SHARE_DIVISOR = 4;
 ServerState::ServerState(const Options& options, HttpHandlers given)
     : handlers(std::move(given)),
       deadline(options.requestDeadline),
+      sendTimeout(options.sendTimeout),
       _maxConnections(options.maxConnections),
       _maxPerAddress(options.maxConnectionsPerAddress.value_or(
           std::max<std::size_t>(1, options.maxConnections / ADDRESS_SHARE_DIVISOR))) {}

@@ -21,6 +21,7 @@ public:
 
     const HttpHandlers handlers;
     const std::chrono::milliseconds deadline;
+    const std::chrono::milliseconds sendTimeout;
 
     /// Counts a new connection from `peer`. False, counting nothing, when the cap or that address's share is full.
     bool admit(const boost::asio::ip::address& peer);
