@@ -136,8 +136,8 @@ void HttpConnection::send(HttpResponse response) {
 void HttpConnection::writeSome() {
     http::async_write_some(_stream, *_serializer, [self = shared_from_this()](const Error& failed, std::size_t) {
         if (!failed && !self->_serializer->is_done()) {
-            // The client took some, so it has another send timeout.
-            self->_stream.expires_after(self->_state.sendTimeout);
+            // The client took some, so it has another send timeout; but not during a stop, which must end.
+            if (!self->_state.stopping()) self->_stream.expires_after(self->_state.sendTimeout);
             return self->writeSome();
         }
         self->settle();

@@ -46,10 +46,10 @@ void ServerState::settle() {
     if (--_owed == 0) _settled.notify_all();
 }
 
-void ServerState::stopWithin(std::chrono::milliseconds patience) {
+void ServerState::stop() {
     _stopping = true;
     std::unique_lock lock(_mutex);
-    _settled.wait_for(lock, patience, [this] { return _owed == 0; });
+    _settled.wait(lock, [this] { return _owed == 0; });
 }
 
 }  // namespace service

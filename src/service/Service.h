@@ -43,7 +43,9 @@ class Service {
 public:
     /// Throws std::runtime_error when the database, the picture folder or the address cannot be used.
     explicit Service(Options options = {});
-    /// Answers the requests that it has begun, within a few seconds, and refuses the others.
+    /// Answers the requests that it has begun and refuses the others. Its handlers are done within two of the
+    /// database's busy timeouts (3 s each), for the commit under way and the one after it, beyond the disk's own time;
+    /// their answers then have one send timeout to go.
     ~Service();
 
     int port() const;
