@@ -44,8 +44,8 @@ public:
     /// Listens on the options' host and port. Throws std::runtime_error when that address cannot be used.
     HttpServer(const Options& options, HttpHandlers handlers);
     /// Stops taking connections, refuses the requests that no handler has taken, and waits with no time limit of its
-    /// own for the handlers that have begun: the service's wait at most two of the database's busy timeouts (3 s each)
-    /// beyond the disk's own time. Each answer then has one send timeout to go, and the server closes.
+    /// own for the handlers that have begun: the service's are done within two of the database's busy timeouts (3 s
+    /// each), beyond the disk's own time. Each answer then has one send timeout to go, and the server closes.
     ~HttpServer();
 
     int port() const;
