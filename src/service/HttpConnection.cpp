@@ -19,7 +19,7 @@ namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
 
 /// What the system may hold of an answer that the client has not taken yet. A client must take some of it within the
-/// deadline, or it counts as stalled; left to itself the system would let a stalled client hold megabytes.
+/// send timeout, or it counts as stalled; left to itself the system would let a stalled client hold megabytes.
 constexpr int SEND_BUFFER_BYTES = 64 * 1024;
 
 constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -129,23 +129,29 @@ void HttpConnection::send(HttpResponse response) {
     }
     if (_parser.get().method() == http::verb::head) _response.body().clear();
     _serializer.emplace(_response);
+    _stream.expires_after(_state.sendTimeout);
     writeSome();
 }
 
 void HttpConnection::writeSome() {
-    // Each piece has a whole deadline to go, so that a reader who keeps reading gets a file of any size.
-    _stream.expires_after(_state.deadline);
     http::async_write_some(_stream, *_serializer, [self = shared_from_this()](const Error& failed, std::size_t) {
-        if (!failed && !self->_serializer->is_done()) return self->writeSome();
+        if (!failed && !self->_serializer->is_done()) {
+            // The client took some, so it has another send timeout; but not during a stop, which must end.
+            if (!self->_state.stopping()) self->_stream.expires_after(self->_state.sendTimeout);
+            return self->writeSome();
+        }
         self->settle();
         Error ignored;
         self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        if (!failed) self->drain();
+        if (failed) return;
+        self->_stream.expires_after(self->_state.deadline);
+        self->drain();
     });
 }
 
-/// Reads what the client still sends until it closes or the deadline passes. Closing on unread bytes would reset
-/// the connection, and the client might lose the answer, such as a refusal sent before its body was read.
+/// Reads what the client still sends until it closes, or for a request's deadline after the answer. Closing on unread
+/// bytes would reset the connection, and the client might lose the answer, such as a refusal sent before its body was
+/// read.
 void HttpConnection::drain() {
     _stream.async_read_some(asio::buffer(_scrap), [self = shared_from_this()](const Error& error, std::size_t) {
         if (!error) self->drain();

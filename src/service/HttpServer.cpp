@@ -24,8 +24,6 @@ using Error = boost::beast::error_code;
 
 /// How long to wait before accepting again when the system has no descriptor to spare.
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
-/// How long a stop waits for the answers to requests already read.
-constexpr auto STOP_GRACE = std::chrono::seconds(3);
 
 constexpr std::string_view BUSY = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -70,7 +68,9 @@ struct HttpServer::Loop {
             acceptor.close(ignored);
             retry.cancel();
         });
-        state.stopWithin(STOP_GRACE);
+        // No time limit of its own: one could end the loop under a handler that is still committing, and lose the
+        // answer to a change that was kept. The handlers' waits on the disk and the answers' send timeout bound it.
+        state.stop();
         events.stop();
         thread.join();
         handlers.stop();

@@ -60,7 +60,9 @@ public:
     HttpServer(const Options& options, HttpHandlers handlers);
     /// Answers on an address already taken.
     HttpServer(HttpAddress address, const Options& options, HttpHandlers handlers);
-    /// Stops taking connections, lets the requests already read be answered, within a few seconds, and then closes.
+    /// Stops taking connections, refuses the requests that no handler has taken, and waits with no time limit of its
+    /// own for the handlers that have begun: the service's are done within two of the database's busy timeouts (3 s
+    /// each), beyond the disk's own time. Each answer then has one send timeout to go, and the server closes.
     ~HttpServer();
 
     int port() const;

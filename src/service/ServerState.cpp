@@ -13,6 +13,7 @@ constexpr std::size_t ADDRESS_SHARE_DIVISOR = 4;
 ServerState::ServerState(const Options& options, HttpHandlers given)
     : handlers(std::move(given)),
       deadline(options.requestDeadline),
+      sendTimeout(options.sendTimeout),
       _maxConnections(options.maxConnections),
       _maxPerAddress(options.maxConnectionsPerAddress.value_or(
           std::max<std::size_t>(1, options.maxConnections / ADDRESS_SHARE_DIVISOR))) {}
@@ -45,10 +46,10 @@ void ServerState::settle() {
     if (--_owed == 0) _settled.notify_all();
 }
 
-void ServerState::stopWithin(std::chrono::milliseconds patience) {
+void ServerState::stop() {
     _stopping = true;
     std::unique_lock lock(_mutex);
-    _settled.wait_for(lock, patience, [this] { return _owed == 0; });
+    _settled.wait(lock, [this] { return _owed == 0; });
 }
 
 }  // namespace service

@@ -21,6 +21,7 @@ public:
 
     const HttpHandlers handlers;
     const std::chrono::milliseconds deadline;
+    const std::chrono::milliseconds sendTimeout;
 
     /// Counts a new connection from `peer`. False, counting nothing, when the cap or that address's share is full.
     bool admit(const boost::asio::ip::address& peer);
@@ -30,9 +31,9 @@ public:
     void owe();
     void settle();
 
-    /// From now on, requests that no handler has taken are refused. Returns once no answer is owed, or when
-    /// `patience` runs out.
-    void stopWithin(std::chrono::milliseconds patience);
+    /// From now on, requests that no handler has taken are refused. Returns once no answer is owed: every handler
+    /// that had begun has returned, and its answer has been written or lost.
+    void stop();
     bool stopping() const { return _stopping; }
 
 private:

@@ -26,8 +26,11 @@ struct Options {
     Clock clock = {};                        ///< The system's clock when empty.
     std::optional<std::uint64_t> seed = {};  ///< Fixes the loot. Account numbers never follow it.
     /// For the whole of a request, header and body, however steadily the client trickles it in, and its wait for a
-    /// handler: one that no handler has taken by then is told 503. Each piece of an answer has as long again to go.
+    /// handler: one that no handler has taken by then is told 503.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
+    /// How long an answer waits for its client to take any of it. A client that goes on taking some, however slowly
+    /// and in whatever bursts, gets an answer of any size; one that takes nothing for this long is closed.
+    std::chrono::milliseconds sendTimeout = std::chrono::seconds(60);
     /// Past it a new connection is told 503 and closed. It stays under the usual limit of 1024 open files.
     std::size_t maxConnections = 900;
     /// Of those, how many one peer address may hold: past it that address alone is told 503. A quarter of
@@ -41,7 +44,9 @@ public:
     /// Throws std::runtime_error when the database, the picture folder or the address cannot be used. The picture
     /// folder and the address are tried first, so that their refusal leaves the database's files as they were.
     explicit Service(Options options = {});
-    /// Answers the requests that it has begun, within a few seconds, and refuses the others.
+    /// Answers the requests that it has begun and refuses the others. Its handlers are done within two of the
+    /// database's busy timeouts (3 s each), for the commit under way and the one after it, beyond the disk's own time;
+    /// their answers then have one send timeout to go.
     ~Service();
 
     int port() const;

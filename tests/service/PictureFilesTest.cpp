@@ -25,6 +25,9 @@ constexpr std::size_t READ_BYTES = 16384;
 /// How long a steady reader waits between reads: far within the deadline.
 constexpr auto READ_PACE = 5ms;
 constexpr auto DEADLINE = 200ms;
+/// So that a reader may pause for several deadlines and still be well within it.
+constexpr int DEADLINES_IN_A_SEND_TIMEOUT = 10;
+constexpr auto SEND_TIMEOUT = DEADLINE * DEADLINES_IN_A_SEND_TIMEOUT;
 constexpr auto PICTURE_WAIT = 20s;
 constexpr double KB = 1024;
 
@@ -60,6 +63,12 @@ int askForPicture(int port, std::string_view name) {
     return socket;
 }
 
+/// Silent connections closed one after another, each at its deadline: a wait of more than `count` deadlines by the
+/// service's own clock.
+void waitOutDeadlines(int port, int count) {
+    for (int i = 0; i < count; ++i) waitOutADeadline(port);
+}
+
 bool waitForBytes(int socket, std::chrono::milliseconds limit) {
     pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
     return poll(&waiting, 1, static_cast<int>(limit.count())) == 1;
@@ -73,8 +82,24 @@ protected:
         std::ofstream(pictures / "big.png", std::ios::binary) << picture;
     }
 
-    void serve(std::chrono::milliseconds deadline) {
-        server.emplace(service::Options{.config = {.pictureFolder = pictures}, .requestDeadline = deadline});
+    void serve(std::chrono::milliseconds deadline, std::chrono::milliseconds sendTimeout) {
+        server.emplace(service::Options{
+            .config = {.pictureFolder = pictures}, .requestDeadline = deadline, .sendTimeout = sendTimeout});
+    }
+
+    /// The rest of the answer after `received`, which must then be the whole picture.
+    void expectWholePicture(std::string received, int client) const {
+        received += receiveAll(client, PICTURE_WAIT).value_or("");
+        EXPECT_TRUE(received.starts_with("HTTP/1.1 200 "));
+        EXPECT_EQ(bodyOf(received).size(), PICTURE_BYTES);
+        EXPECT_TRUE(bodyOf(received) == picture);
+    }
+
+    /// A stalled client is closed before it has the whole picture.
+    static void expectCutShort(int client) {
+        const auto got = receiveAll(client, PICTURE_WAIT);
+        ASSERT_TRUE(got.has_value()) << "a stalled client is kept";
+        EXPECT_LT(bodyOf(*got).size(), PICTURE_BYTES);
     }
 
     const std::string picture = pictureBytes();
@@ -84,7 +109,7 @@ protected:
 };
 
 TEST_F(PictureFiles, AnswersThatNobodyReadsCostTheServiceLittleMemory) {
-    serve(std::chrono::seconds(5));
+    serve(std::chrono::seconds(5), std::chrono::seconds(5));
     const double before = residentBytes();
     std::vector<int> clients;
     for (std::size_t i = 0; i < UNREAD; ++i) clients.push_back(askForPicture(server->port(), "big.png"));
@@ -96,7 +121,7 @@ TEST_F(PictureFiles, AnswersThatNobodyReadsCostTheServiceLittleMemory) {
 }
 
 TEST_F(PictureFiles, ASteadyReaderGetsAllOfAPictureThatOutlastsTheDeadlineAndAStalledOneIsClosed) {
-    serve(DEADLINE);
+    serve(DEADLINE, DEADLINE);
     const int steady = askForPicture(server->port(), "big.png");
     const int stalled = askForPicture(server->port(), "big.png");
     // A silent connection is closed at its deadline. Two in a row outlast the steady client's request, and give the
@@ -111,16 +136,28 @@ TEST_F(PictureFiles, ASteadyReaderGetsAllOfAPictureThatOutlastsTheDeadlineAndASt
         }
         close(marker);
     }
-    received += receiveAll(steady, PICTURE_WAIT).value_or("");
-
-    EXPECT_TRUE(received.starts_with("HTTP/1.1 200 "));
-    EXPECT_EQ(bodyOf(received).size(), PICTURE_BYTES);
-    EXPECT_TRUE(bodyOf(received) == picture);
-    const auto stalledGot = receiveAll(stalled, PICTURE_WAIT);
-    ASSERT_TRUE(stalledGot.has_value()) << "a stalled client is kept";
-    EXPECT_LT(bodyOf(*stalledGot).size(), PICTURE_BYTES);
+    expectWholePicture(received, steady);
+    expectCutShort(stalled);
     close(steady);
     close(stalled);
+}
+
+// A reader on a slow link takes nothing for a while, and then a burst, as its window opens again.
+TEST_F(PictureFiles, AReaderWhoPausesWithinTheSendTimeoutGetsAllOfAPictureAndOneWhoStopsIsClosed) {
+    serve(DEADLINE, SEND_TIMEOUT);
+    const int pausing = askForPicture(server->port(), "big.png");
+    const int stopped = askForPicture(server->port(), "big.png");
+    ASSERT_TRUE(waitForBytes(pausing, PICTURE_WAIT)) << "an answer did not begin";
+    std::array<char, READ_BYTES> piece{};
+    const ssize_t read = recv(pausing, piece.data(), piece.size(), 0);
+    // Longer than a request's deadline, far shorter than the send timeout.
+    waitOutDeadlines(server->port(), 2);
+    expectWholePicture(std::string(piece.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0))), pausing);
+    // By now the other has taken nothing for more than a send timeout.
+    waitOutDeadlines(server->port(), DEADLINES_IN_A_SEND_TIMEOUT);
+    expectCutShort(stopped);
+    close(pausing);
+    close(stopped);
 }
 
 // As an operator's account, which may not read every file: run as root, the service would read them all.

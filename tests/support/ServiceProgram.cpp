@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,8 @@ ServiceProgram::ServiceProgram(const std::string& flags) : _output(nullptr, pclo
 }
 
 ServiceProgram::~ServiceProgram() {
-    if (_output) stop();
+    if (!_output) return;
+    EXPECT_EQ(stop(), 0) << "brontak-service ended badly; what it printed tells why";
 }
 
 double ServiceProgram::memoryPeak() const {
@@ -59,6 +61,10 @@ double ServiceProgram::memoryPeak() const {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(PEAK)) return std::stod(line.substr(PEAK.size())) * KB;
     throw std::runtime_error("cannot read the memory of brontak-service");
+}
+
+void ServiceProgram::signal(int signal) const {
+    kill(_pid, signal);
 }
 
 int ServiceProgram::stop() {

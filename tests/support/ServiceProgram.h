@@ -19,13 +19,18 @@ public:
     explicit ServiceProgram(const std::string& flags);
     ServiceProgram(const ServiceProgram&) = delete;
     ServiceProgram& operator=(const ServiceProgram&) = delete;
+    /// Stops it unless `stop` has, and fails the running test unless it then exits with 0. So a crash, or a report of
+    /// ThreadSanitizer's, which ends it with 66, fails the test as it would in the test's own process.
     ~ServiceProgram();
 
     int port() const { return _port; }
     /// Its resident memory at its highest since it started, in bytes.
     double memoryPeak() const;
-    /// Stops it as an operator does, with SIGTERM, and returns its exit status once it has ended.
+    /// Stops it as an operator does, with SIGTERM, and returns its exit status once it has ended: -1 when a signal
+    /// ended it.
     int stop();
+    /// Sends it `signal`, as the system does to a program at fault or out of memory.
+    void signal(int signal) const;
 
     /// Lets the program's account use the folder and all that it holds.
     static void lendFolder(const std::filesystem::path& folder);
