@@ -2,22 +2,33 @@
 
 #include <algorithm>
 
+#include "service/ConnectionCap.h"
+
 namespace service {
 namespace {
 
-/// The share of the connections that one address may hold unless the options say otherwise.
+namespace ip = boost::asio::ip;
+
+/// The share of the connections that one address may hold unless the options say otherwise, and its most.
 constexpr std::size_t ADDRESS_SHARE_DIVISOR = 4;
+constexpr std::size_t MOST_FROM_ONE_ADDRESS = 225;
+
+/// Raises the open-file limit, as a server does at its start, whether or not the cap is given.
+std::size_t capOf(const Options& options) {
+    const std::size_t fitting = connectionCap(raiseOpenFileLimit());
+    return options.maxConnections.value_or(fitting);
+}
 
 }  // namespace
 
 ServerState::ServerState(const Options& options, HttpHandlers given)
     : handlers(std::move(given)),
       deadline(options.requestDeadline),
-      _maxConnections(options.maxConnections),
+      _maxConnections(capOf(options)),
       _maxPerAddress(options.maxConnectionsPerAddress.value_or(
-          std::max<std::size_t>(1, options.maxConnections / ADDRESS_SHARE_DIVISOR))) {}
+          std::clamp<std::size_t>(_maxConnections / ADDRESS_SHARE_DIVISOR, 1, MOST_FROM_ONE_ADDRESS))) {}
 
-bool ServerState::admit(const boost::asio::ip::address& peer) {
+bool ServerState::admit(const ip::address& peer) {
     const std::scoped_lock lock(_mutex);
     std::size_t& fromPeer = _openFrom[peer];
     if (_open >= _maxConnections || fromPeer >= _maxPerAddress) {
@@ -29,7 +40,7 @@ bool ServerState::admit(const boost::asio::ip::address& peer) {
     return true;
 }
 
-void ServerState::release(const boost::asio::ip::address& peer) {
+void ServerState::release(const ip::address& peer) {
     const std::scoped_lock lock(_mutex);
     --_open;
     if (--_openFrom.at(peer) == 0) _openFrom.erase(peer);

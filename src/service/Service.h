@@ -28,10 +28,11 @@ struct Options {
     /// For the whole of a request, header and body, however steadily the client trickles it in, and its wait for a
     /// handler: one that no handler has taken by then is told 503. Each piece of an answer has as long again to go.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
-    /// Past it a new connection is told 503 and closed. It stays under the usual limit of 1024 open files.
-    std::size_t maxConnections = 900;
-    /// Of those, how many one peer address may hold: past it that address alone is told 503. A quarter of
-    /// `maxConnections` when empty.
+    /// Past it a new connection is told 503 and closed. When empty, what the open-file limit holds once the service
+    /// has raised it to the hard limit, as `connectionCap` says. One that is set is taken as it is.
+    std::optional<std::size_t> maxConnections = {};
+    /// Of those, how many one peer address may hold: past it that address alone is told 503. When empty, a quarter of
+    /// the cap and at most 225.
     std::optional<std::size_t> maxConnectionsPerAddress = {};
 };
 

@@ -1,11 +1,14 @@
 #include <fstream>
+#include <map>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "service/ConnectionCap.h"
 #include "service/Service.h"
 #include "support/ServiceProgram.h"
 #include "support/SlowConnections.h"
@@ -27,6 +30,10 @@ constexpr auto READ_PACE = 5ms;
 constexpr auto DEADLINE = 200ms;
 constexpr auto PICTURE_WAIT = 20s;
 constexpr double KB = 1024;
+/// More clients than a limit of 256 open files holds with their pictures, and far fewer than a usual hard limit.
+constexpr int CROWD = 200;
+constexpr rlim_t LOW_LIMIT = 256;
+constexpr std::string_view STATUS_LINE_START = "HTTP/1.1 200";
 
 std::string pictureBytes() {
     constexpr int PATTERN = 251;
@@ -53,8 +60,8 @@ double residentBytes() {
 }
 
 /// A client that asks for a picture and reads its answer only when it chooses.
-int askForPicture(int port, std::string_view name) {
-    const int socket = connectTo(port);
+int askForPicture(int port, std::string_view name, std::string_view from = LOOPBACK) {
+    const int socket = connectTo(port, from);
     setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &CLIENT_BUFFER_BYTES, sizeof CLIENT_BUFFER_BYTES);
     sendAll(socket, pictureRequest(name));
     return socket;
@@ -63,6 +70,14 @@ int askForPicture(int port, std::string_view name) {
 bool waitForBytes(int socket, std::chrono::milliseconds limit) {
     pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
     return poll(&waiting, 1, static_cast<int>(limit.count())) == 1;
+}
+
+/// The status of the answer that has begun on the socket, such as "200"; "none" when none comes.
+std::string statusOn(int socket) {
+    std::string line(STATUS_LINE_START.size(), '\0');
+    const bool begun = waitForBytes(socket, PICTURE_WAIT) &&
+                       recv(socket, line.data(), line.size(), MSG_WAITALL) == static_cast<ssize_t>(line.size());
+    return begun ? line.substr(line.find(' ') + 1) : "none";
 }
 
 /// A service whose picture folder holds one large picture.
@@ -121,6 +136,58 @@ TEST_F(PictureFiles, ASteadyReaderGetsAllOfAPictureThatOutlastsTheDeadlineAndASt
     EXPECT_LT(bodyOf(*stalledGot).size(), PICTURE_BYTES);
     close(steady);
     close(stalled);
+}
+
+// As the game's own service does, within the game's process.
+TEST_F(PictureFiles, AServiceRaisesTheOpenFileLimitOfTheProgramThatItRunsIn) {
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    const rlimit lowered{.rlim_cur = std::min(before.rlim_cur, LOW_LIMIT), .rlim_max = before.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    serve(std::chrono::seconds(5));
+    rlimit running{};
+    getrlimit(RLIMIT_NOFILE, &running);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(running.rlim_cur, before.rlim_max);
+}
+
+// A connection that sends a picture holds two descriptors. A cap that the limit cannot hold leaves a request without
+// one for its picture, and a new client without one for its socket until a stalled reader is cut off.
+TEST_F(PictureFiles, AtTheOpenFileLimitEachClientIsAnsweredOrRefusedAndNoneIsToldThePictureIsMissing) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    const std::pair<std::string, std::size_t> limits[] = {
+        {fmt::format("ulimit -n {}", LOW_LIMIT), LOW_LIMIT},
+        {fmt::format("ulimit -Sn {}", LOW_LIMIT), own.rlim_max},
+    };
+    std::ofstream(folder.path() / "config.json") << R"({"pictureFolder": "pictures"})";
+    ServiceProgram::lendFolder(folder.path());
+    const std::string flags = fmt::format("--db '{0}/service.db' --config '{0}/config.json'", folder.path().string());
+    for (const auto& [shell, limit] : limits) {
+        SCOPED_TRACE(shell);
+        const ServiceProgram program(flags, shell);
+        EXPECT_EQ(program.openFileLimit(), limit) << "the soft limit is raised to the hard one";
+
+        std::vector<int> clients;
+        for (int i = 0; i < CROWD; ++i) clients.push_back(askForPicture(program.port(), "big.png", crowdAddress(i)));
+        std::map<std::string, int> statuses;
+        for (const int client : clients) ++statuses[statusOn(client)];
+        const std::size_t open = program.openFiles();
+        clients.push_back(askForPicture(program.port(), "big.png", "127.0.0.9"));
+        const std::string latecomer = statusOn(clients.back());
+        EXPECT_LT(open, program.openFileLimit()) << "the service kept a descriptor for the next client";
+        EXPECT_GE(program.openFiles(), open) << "the next client waited until a stalled reader was cut off";
+        for (const int client : clients) close(client);
+
+        EXPECT_TRUE(latecomer == "200" || latecomer == "503") << latecomer;
+        EXPECT_GT(statuses["200"], 0);
+        for (const auto& [status, count] : statuses) {
+            EXPECT_TRUE(status == "200" || status == "503") << count << " were answered " << status;
+        }
+        if (service::connectionsWithin(limit) > CROWD) {
+            EXPECT_EQ(statuses["200"], CROWD) << "the raised limit holds them all";
+        }
+    }
 }
 
 // As an operator's account, which may not read every file: run as root, the service would read them all.
