@@ -54,10 +54,23 @@ std::optional<std::size_t> numberOf(std::string_view text) {
     return error == std::errc() ? std::optional(number) : std::nullopt;
 }
 
-/// A file that the service's account may not read is the operator's to mend, and says so; any other is not there.
+struct Unopened {
+    std::errc error;
+    http::status status;
+};
+
+/// A file that has gone is not there, and one that the service's account may not read is the operator's to mend.
+constexpr std::array UNOPENED{
+    Unopened{std::errc::no_such_file_or_directory, http::status::not_found},
+    Unopened{std::errc::not_a_directory, http::status::not_found},
+    Unopened{std::errc::permission_denied, http::status::forbidden},
+    Unopened{std::errc::operation_not_permitted, http::status::forbidden},
+};
+
+/// Any other fault, such as no descriptor to spare, is the service's for the moment: the picture is there.
 http::status statusOfUnopened(const boost::beast::error_code& error) {
-    const bool forbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-    return forbidden ? http::status::forbidden : http::status::not_found;
+    const auto found = std::ranges::find_if(UNOPENED, [&](const Unopened& known) { return error == known.error; });
+    return found == UNOPENED.end() ? http::status::service_unavailable : found->status;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <map>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -33,6 +34,8 @@ constexpr double KB = 1024;
 /// More clients than a limit of 256 open files holds with their pictures, and far fewer than a usual hard limit.
 constexpr int CROWD = 200;
 constexpr rlim_t LOW_LIMIT = 256;
+/// Enough open files for anything this process holds, and few enough to take them all.
+constexpr rlim_t TAKEN_AT_MOST = 1024;
 constexpr std::string_view STATUS_LINE_START = "HTTP/1.1 200";
 
 std::string pictureBytes() {
@@ -79,6 +82,32 @@ std::string statusOn(int socket) {
                        recv(socket, line.data(), line.size(), MSG_WAITALL) == static_cast<ssize_t>(line.size());
     return begun ? line.substr(line.find(' ') + 1) : "none";
 }
+
+/// Takes every descriptor that this process may open but `spare`, under a limit lowered for the while, and gives them
+/// back with the limit.
+class DescriptorsTaken {
+public:
+    explicit DescriptorsTaken(int spare) {
+        getrlimit(RLIMIT_NOFILE, &_before);
+        const rlimit lowered{.rlim_cur = std::min(_before.rlim_cur, TAKEN_AT_MOST), .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int taken = 0; (taken = open("/dev/null", O_RDONLY)) >= 0;) _taken.push_back(taken);
+        for (int i = 0; i < spare && !_taken.empty(); ++i) {
+            close(_taken.back());
+            _taken.pop_back();
+        }
+    }
+    DescriptorsTaken(const DescriptorsTaken&) = delete;
+    DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
+    ~DescriptorsTaken() {
+        for (const int taken : _taken) close(taken);
+        setrlimit(RLIMIT_NOFILE, &_before);
+    }
+
+private:
+    rlimit _before{};
+    std::vector<int> _taken;
+};
 
 /// A service whose picture folder holds one large picture.
 class PictureFiles : public testing::Test {
@@ -136,6 +165,18 @@ TEST_F(PictureFiles, ASteadyReaderGetsAllOfAPictureThatOutlastsTheDeadlineAndASt
     EXPECT_LT(bodyOf(*stalledGot).size(), PICTURE_BYTES);
     close(steady);
     close(stalled);
+}
+
+// The client's socket and the service's side of it take the two left, so none is there for the file.
+TEST_F(PictureFiles, IsBusyAndNotMissingWhenNoDescriptorIsLeftToOpenIt) {
+    serve(std::chrono::seconds(5));
+    std::string reply;
+    {
+        const DescriptorsTaken taken(2);
+        reply = exchange(server->port(), pictureRequest("big.png"), PICTURE_WAIT).value_or("no answer");
+    }
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 503 ")) << reply.substr(0, reply.find('\r'));
+    EXPECT_TRUE(exchange(server->port(), pictureRequest("big.png"), PICTURE_WAIT)->starts_with("HTTP/1.1 200 "));
 }
 
 // As the game's own service does, within the game's process.
