@@ -31,8 +31,8 @@ struct Options {
     /// Past it a new connection is told 503 and closed. When empty, what the open-file limit holds once the service
     /// has raised it to the hard limit, as `connectionCap` says. One that is set is taken as it is.
     std::optional<std::size_t> maxConnections = {};
-    /// Of those, how many one peer address may hold: past it that address alone is told 503. When empty, a quarter of
-    /// the cap and at most 225.
+    /// Of those, how many one peer address, or one IPv6 /64, may hold: past it that address alone is told 503. When
+    /// empty, a quarter of the cap and at most 225.
     std::optional<std::size_t> maxConnectionsPerAddress = {};
 };
 

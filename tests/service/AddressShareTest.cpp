@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "service/ServerState.h"
 #include "service/Service.h"
 #include "support/SlowConnections.h"
 
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view GAMES_PAGE = "GET /?LANG=en HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::size_t CAP = 8;
+constexpr std::size_t SHARE = 2;
 
 TEST(AddressShare, OneAddressPastItsShareIsRefusedWhileOthersAreAnswered) {
     const std::pair<std::optional<std::size_t>, std::size_t> shares[] = {{std::nullopt, CAP / 4}, {3, 3}};
@@ -33,6 +35,25 @@ TEST(AddressShare, OneAddressPastItsShareIsRefusedWhileOthersAreAnswered) {
         EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(held, isOpen)), share);
         for (const int socket : held) close(socket);
     }
+}
+
+TEST(AddressShare, IsCountedForEachIPv6Slash64AsAWholeAndForEachIPv4AddressWhereverItComesFrom) {
+    service::ServerState state({.maxConnections = CAP, .maxConnectionsPerAddress = SHARE}, {});
+    const std::pair<const char*, bool> arrivals[] = {
+        {"2001:db8:0:7::1", true},                   // the first from a /64
+        {"2001:db8:0:7:ffff:ffff:ffff:ffff", true},  // the last address of it
+        {"2001:db8:0:7::2", false},                  // a third from it
+        {"2001:db8:0:8::1", true},                   // the next /64
+        {"::ffff:192.0.2.1", true},                  // an IPv4 client on a socket that listens on IPv6
+        {"192.0.2.1", true},                         // the same client on one that listens on IPv4
+        {"::ffff:192.0.2.1", false},                 // a third from it
+        {"::ffff:192.0.2.2", true},                  // its neighbour
+    };
+    for (const auto& [address, admitted] : arrivals) {
+        EXPECT_EQ(state.admit(boost::asio::ip::make_address(address)), admitted) << address;
+    }
+    state.release(boost::asio::ip::make_address("2001:db8:0:7::1"));
+    EXPECT_TRUE(state.admit(boost::asio::ip::make_address("2001:db8:0:7::3")));
 }
 
 }  // namespace
