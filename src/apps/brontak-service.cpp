@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "apps/PathFlag.h"
+#include "service/ConnectionCap.h"
 #include "service/Service.h"
 
 namespace {
@@ -23,6 +24,18 @@ void readAddress(const std::string& address, service::Options& options) {
     }
     options.host = match[1];
     options.port = std::stoi(match[2]);
+}
+
+/// A cap that the open-file limit cannot hold would leave connections without a descriptor for their picture, and
+/// the service without one for the next client.
+std::size_t fittingCap(std::size_t cap) {
+    const std::size_t limit = service::raiseOpenFileLimit();
+    const std::size_t most = service::connectionsWithin(limit);
+    if (cap > most) {
+        throw std::runtime_error(fmt::format(
+            "--max-connections takes at most {} under the open-file limit of {}, not {}", most, limit, cap));
+    }
+    return cap;
 }
 
 void serveUntilSignalled(service::Options options) {
@@ -48,6 +61,8 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1:8152";
     std::string database;
     std::string configFile;
+    std::size_t maxConnections = 0;
+    std::size_t maxPerAddress = 0;
 
     CLI::App app("The Brontak web service.", "brontak-service");
     app.add_option("--listen", address, "Address to listen on; port 0 takes a free one")
@@ -58,11 +73,24 @@ int main(int argc, char** argv) {
         ->required()
         ->check(NAMES_A_PATH);
     app.add_option("--config", configFile, "Publisher's settings, as JSON")->type_name("FILE")->check(NAMES_A_PATH);
+    const CLI::Option* cap =
+        app.add_option("--max-connections", maxConnections,
+                       "Connections held at once; by default as many as the open-file limit holds, up to a ceiling")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber);
+    const CLI::Option* share =
+        app.add_option(
+               "--max-connections-per-address", maxPerAddress,
+               "Of those, how many one address or IPv6 /64 may hold; by default a quarter of the cap, at most 225")
+            ->type_name("N")
+            ->check(CLI::PositiveNumber);
 
     try {
         parseFlags(app, argc, argv);
         service::Options options{.database = database};
         readAddress(address, options);
+        if (cap->count() > 0) options.maxConnections = fittingCap(maxConnections);
+        if (share->count() > 0) options.maxConnectionsPerAddress = maxPerAddress;
         if (!configFile.empty()) options.config = service::loadConfig(configFile);
         serveUntilSignalled(std::move(options));
         return 0;

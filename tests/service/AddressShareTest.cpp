@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <cstdio>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "service/ServerState.h"
 #include "service/Service.h"
+#include "support/ServiceProgram.h"
 #include "support/SlowConnections.h"
+#include "support/TempDir.h"
 
 namespace test {
 namespace {
@@ -15,6 +20,10 @@ using namespace std::chrono_literals;
 constexpr std::string_view GAMES_PAGE = "GET /?LANG=en HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::size_t CAP = 8;
 constexpr std::size_t SHARE = 2;
+constexpr std::string_view STATUS = "HTTP/1.1 200";
+/// Far too few open files for the usual cap.
+constexpr int FEW_OPEN_FILES = 256;
+constexpr int USUAL_CAP = 900;
 
 TEST(AddressShare, OneAddressPastItsShareIsRefusedWhileOthersAreAnswered) {
     const std::pair<std::optional<std::size_t>, std::size_t> shares[] = {{std::nullopt, CAP / 4}, {3, 3}};
@@ -54,6 +63,44 @@ TEST(AddressShare, IsCountedForEachIPv6Slash64AsAWholeAndForEachIPv4AddressWhere
     }
     state.release(boost::asio::ip::make_address("2001:db8:0:7::1"));
     EXPECT_TRUE(state.admit(boost::asio::ip::make_address("2001:db8:0:7::3")));
+}
+
+// For an operator whose players all come through one proxy, and so from one address.
+TEST(AddressShare, TheProgramTakesTheCapAndTheShareAsFlagsAndRefusesACapThatItsOpenFilesCannotHold) {
+    const TempDir folder;
+    ServiceProgram::lendFolder(folder.path());
+    const std::string database = (folder.path() / "service.db").string();
+    {
+        const ServiceProgram program(
+            fmt::format("--db '{}' --max-connections {} --max-connections-per-address {}", database, CAP, CAP / 2));
+        const auto answerFrom = [&](const char* from) {
+            return exchange(program.port(), GAMES_PAGE, 3s, from).value_or("no answer").substr(0, STATUS.size());
+        };
+        std::vector<int> held;
+        for (std::size_t i = 0; i < CAP / 2; ++i) held.push_back(connectTo(program.port(), "127.0.0.1"));
+        EXPECT_EQ(answerFrom("127.0.0.1"), "HTTP/1.1 503");
+        EXPECT_EQ(answerFrom("127.0.0.2"), "HTTP/1.1 200");
+        for (std::size_t i = 0; i < CAP / 2; ++i) held.push_back(connectTo(program.port(), "127.0.0.2"));
+        EXPECT_EQ(answerFrom("127.0.0.3"), "HTTP/1.1 503");
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(held, isOpen)), CAP);
+        for (const int socket : held) close(socket);
+    }
+    std::filesystem::remove(database);
+
+    const std::string command =
+        fmt::format("ulimit -n {}; exec '{}' --listen 127.0.0.1:0 --db '{}' --max-connections {} 2>&1", FEW_OPEN_FILES,
+                    std::filesystem::read_symlink("/proc/self/exe").replace_filename("brontak-service").string(),
+                    database, USUAL_CAP);
+    FILE* output = popen(command.c_str(), "r");
+    std::string said;
+    for (int letter = 0; (letter = std::fgetc(output)) != EOF;) said += static_cast<char>(letter);
+    const int status = pclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_THAT(said, testing::MatchesRegex(fmt::format(
+                          "brontak-service: --max-connections takes at most [0-9]+ under the open-file limit of {}, "
+                          "not {}\n",
+                          FEW_OPEN_FILES, USUAL_CAP)));
+    EXPECT_FALSE(std::filesystem::exists(database)) << "a refused start makes no database";
 }
 
 }  // namespace
