@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     addScene("minimised", bench::minimised);
     addScene("service", bench::serviceRate);
     addScene("service-unread", bench::unreadPictures);
+    addScene("service-cap", bench::unreadAtTheCap);
     addScene("service-log", bench::serviceLog);
     try {
         benchmark::RunSpecifiedBenchmarks();
