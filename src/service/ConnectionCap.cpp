@@ -12,7 +12,7 @@ constexpr std::size_t FILES_PER_CONNECTION = 2;
 /// The standard streams, the database and its log on both of the store's connections, SQLite's temporary files, the
 /// listening socket, the event loop's own, a connection being refused, and the game's files when it runs the service.
 constexpr std::size_t RESERVED_FILES = 64;
-/// Each connection that sends a picture holds a piece of it, its parser and its buffers, about 40 KB: at this many, all
+/// Each connection that sends a picture holds a piece of it, its parser and its buffers, about 39 KB: at this many, all
 /// of them stalled, the service stays well within 512 MB, as the benchmark's scene "service-cap" shows.
 constexpr std::size_t MOST_CONNECTIONS = 8192;
 
