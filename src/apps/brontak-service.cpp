@@ -1,3 +1,4 @@
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -25,6 +26,17 @@ void readAddress(const std::string& address, service::Options& options) {
     options.host = match[1];
     options.port = std::stoi(match[2]);
 }
+
+/// Nothing for a whole number above 0, else what is wrong with it. 0 would take no connection at all.
+std::string wrongCount(const std::string& value) {
+    std::size_t count = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, count);
+    const bool counts = error == std::errc() && stop == end && count > 0;
+    return counts ? "" : fmt::format("takes a whole number above 0, not '{}'", value);
+}
+
+const CLI::Validator A_COUNT{wrongCount, ""};
 
 /// A cap that the open-file limit cannot hold would leave connections without a descriptor for their picture, and
 /// the service without one for the next client.
@@ -77,13 +89,13 @@ int main(int argc, char** argv) {
         app.add_option("--max-connections", maxConnections,
                        "Connections held at once; by default as many as the open-file limit holds, up to a ceiling")
             ->type_name("N")
-            ->check(CLI::PositiveNumber);
+            ->check(A_COUNT);
     const CLI::Option* share =
         app.add_option(
                "--max-connections-per-address", maxPerAddress,
                "Of those, how many one address or IPv6 /64 may hold; by default a quarter of the cap, at most 225")
             ->type_name("N")
-            ->check(CLI::PositiveNumber);
+            ->check(A_COUNT);
 
     try {
         parseFlags(app, argc, argv);

@@ -66,7 +66,7 @@ TEST(AddressShare, IsCountedForEachIPv6Slash64AsAWholeAndForEachIPv4AddressWhere
 }
 
 // For an operator whose players all come through one proxy, and so from one address.
-TEST(AddressShare, TheProgramTakesTheCapAndTheShareAsFlagsAndRefusesACapThatItsOpenFilesCannotHold) {
+TEST(AddressShare, TheProgramTakesTheCapAndTheShareAsFlagsAndRefusesOnesThatItCannotHoldBeforeMakingADatabase) {
     const TempDir folder;
     ServiceProgram::lendFolder(folder.path());
     const std::string database = (folder.path() / "service.db").string();
@@ -87,20 +87,26 @@ TEST(AddressShare, TheProgramTakesTheCapAndTheShareAsFlagsAndRefusesACapThatItsO
     }
     std::filesystem::remove(database);
 
-    const std::string command =
-        fmt::format("ulimit -n {}; exec '{}' --listen 127.0.0.1:0 --db '{}' --max-connections {} 2>&1", FEW_OPEN_FILES,
-                    std::filesystem::read_symlink("/proc/self/exe").replace_filename("brontak-service").string(),
-                    database, USUAL_CAP);
-    FILE* output = popen(command.c_str(), "r");
-    std::string said;
-    for (int letter = 0; (letter = std::fgetc(output)) != EOF;) said += static_cast<char>(letter);
-    const int status = pclose(output);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_THAT(said, testing::MatchesRegex(fmt::format(
-                          "brontak-service: --max-connections takes at most [0-9]+ under the open-file limit of {}, "
-                          "not {}\n",
-                          FEW_OPEN_FILES, USUAL_CAP)));
-    EXPECT_FALSE(std::filesystem::exists(database)) << "a refused start makes no database";
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("brontak-service").string();
+    const std::pair<std::string, std::string> refusals[] = {
+        {fmt::format("--max-connections {}", USUAL_CAP),
+         fmt::format("--max-connections takes at most [0-9]+ under the open-file limit of {}, not {}", FEW_OPEN_FILES,
+                     USUAL_CAP)},
+        {"--max-connections 0", "--max-connections: takes a whole number above 0, not '0'"},
+        {"--max-connections-per-address 2x", "--max-connections-per-address: takes a whole number above 0, not '2x'"},
+    };
+    for (const auto& [flag, words] : refusals) {
+        const std::string command = fmt::format("ulimit -n {}; exec '{}' --listen 127.0.0.1:0 --db '{}' {} 2>&1",
+                                                FEW_OPEN_FILES, program, database, flag);
+        FILE* output = popen(command.c_str(), "r");
+        std::string said;
+        for (int letter = 0; (letter = std::fgetc(output)) != EOF;) said += static_cast<char>(letter);
+        const int status = pclose(output);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << flag << " ended with status " << status;
+        EXPECT_THAT(said, testing::MatchesRegex("brontak-service: " + words + "\n"));
+        EXPECT_FALSE(std::filesystem::exists(database)) << "a refused start makes no database";
+    }
 }
 
 }  // namespace
