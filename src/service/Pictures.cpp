@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 
@@ -55,21 +56,22 @@ std::optional<std::size_t> numberOf(std::string_view text) {
 }
 
 struct Unopened {
-    std::errc error;
+    int error;
     http::status status;
 };
 
 /// A file that has gone is not there, and one that the service's account may not read is the operator's to mend.
 constexpr std::array UNOPENED{
-    Unopened{std::errc::no_such_file_or_directory, http::status::not_found},
-    Unopened{std::errc::not_a_directory, http::status::not_found},
-    Unopened{std::errc::permission_denied, http::status::forbidden},
-    Unopened{std::errc::operation_not_permitted, http::status::forbidden},
+    Unopened{ENOENT, http::status::not_found},
+    Unopened{ENOTDIR, http::status::not_found},
+    Unopened{EACCES, http::status::forbidden},
+    Unopened{EPERM, http::status::forbidden},
 };
 
-/// Any other fault, such as no descriptor to spare, is the service's for the moment: the picture is there.
+/// Any other fault, such as no descriptor to spare, is the service's for the moment: the picture is there. A file
+/// reports the system's own numbers.
 http::status statusOfUnopened(const boost::beast::error_code& error) {
-    const auto found = std::ranges::find_if(UNOPENED, [&](const Unopened& known) { return error == known.error; });
+    const auto found = std::ranges::find(UNOPENED, error.value(), &Unopened::error);
     return found == UNOPENED.end() ? http::status::service_unavailable : found->status;
 }
 

@@ -170,13 +170,20 @@ TEST_F(PictureFiles, ASteadyReaderGetsAllOfAPictureThatOutlastsTheDeadlineAndASt
 // The client's socket and the service's side of it take the two left, so none is there for the file.
 TEST_F(PictureFiles, IsBusyAndNotMissingWhenNoDescriptorIsLeftToOpenIt) {
     serve(std::chrono::seconds(5));
-    std::string reply;
+    const auto statusLine = [&] {
+        const std::string reply = exchange(server->port(), pictureRequest("big.png"), PICTURE_WAIT).value_or("none");
+        return reply.substr(0, reply.find('\r'));
+    };
+    // Asked for once while descriptors are to be had: the sanitizers check each type the first time that they see it,
+    // and need a descriptor to do so.
+    EXPECT_EQ(statusLine(), "HTTP/1.1 200 OK");
+    std::string whileTaken;
     {
         const DescriptorsTaken taken(2);
-        reply = exchange(server->port(), pictureRequest("big.png"), PICTURE_WAIT).value_or("no answer");
+        whileTaken = statusLine();
     }
-    EXPECT_TRUE(reply.starts_with("HTTP/1.1 503 ")) << reply.substr(0, reply.find('\r'));
-    EXPECT_TRUE(exchange(server->port(), pictureRequest("big.png"), PICTURE_WAIT)->starts_with("HTTP/1.1 200 "));
+    EXPECT_EQ(whileTaken, "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(statusLine(), "HTTP/1.1 200 OK");
 }
 
 // As the game's own service does, within the game's process.
