@@ -220,11 +220,11 @@ TEST_F(PictureFiles, AtTheOpenFileLimitEachClientIsAnsweredOrRefusedAndNoneIsTol
         for (int i = 0; i < CROWD; ++i) clients.push_back(askForPicture(program.port(), "big.png", crowdAddress(i)));
         std::map<std::string, int> statuses;
         for (const int client : clients) ++statuses[statusOn(client)];
-        const std::size_t open = program.openFiles();
+        EXPECT_LT(program.openFiles(), program.openFileLimit()) << "the service kept a descriptor for the next client";
         clients.push_back(askForPicture(program.port(), "big.png", "127.0.0.9"));
         const std::string latecomer = statusOn(clients.back());
-        EXPECT_LT(open, program.openFileLimit()) << "the service kept a descriptor for the next client";
-        EXPECT_GE(program.openFiles(), open) << "the next client waited until a stalled reader was cut off";
+        EXPECT_GE(program.openFiles(pictures / "big.png"), static_cast<std::size_t>(statuses["200"]))
+            << "the next client waited until a stalled reader was cut off";
         for (const int client : clients) close(client);
 
         EXPECT_TRUE(latecomer == "200" || latecomer == "503") << latecomer;

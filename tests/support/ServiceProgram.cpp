@@ -1,9 +1,9 @@
 #include "ServiceProgram.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <stdexcept>
 
@@ -70,9 +70,13 @@ std::size_t ServiceProgram::openFileLimit() const {
     throw std::runtime_error("cannot read the limits of brontak-service");
 }
 
-std::size_t ServiceProgram::openFiles() const {
+std::size_t ServiceProgram::openFiles(const std::filesystem::path& of) const {
+    const std::filesystem::path file = of.empty() ? of : std::filesystem::canonical(of);
     const std::filesystem::directory_iterator open(fmt::format("/proc/{}/fd", _pid));
-    return static_cast<std::size_t>(std::distance(begin(open), end(open)));
+    return static_cast<std::size_t>(std::ranges::count_if(open, [&](const auto& entry) {
+        std::error_code closed;
+        return file.empty() || std::filesystem::read_symlink(entry.path(), closed) == file;
+    }));
 }
 
 int ServiceProgram::stop() {

@@ -26,9 +26,9 @@ public:
     int port() const { return _port; }
     /// Its resident memory at its highest since it started, in bytes.
     double memoryPeak() const;
-    /// Its soft limit on open files, and how many it has open now.
+    /// Its soft limit on open files, and how many it has open now: of any kind, or the file `of` alone.
     std::size_t openFileLimit() const;
-    std::size_t openFiles() const;
+    std::size_t openFiles(const std::filesystem::path& of = {}) const;
     /// Stops it as an operator does, with SIGTERM, and returns its exit status once it has ended.
     int stop();
 
