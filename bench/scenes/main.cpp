@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     addScene("minimised", bench::minimised);
     addScene("service", bench::serviceRate);
     addScene("service-unread", bench::unreadPictures);
-    addScene("service-cap", bench::unreadAtTheCap);
     addScene("service-log", bench::serviceLog);
+    // Last, since the system is slow to forget its thousands of connections.
+    addScene("service-cap", bench::unreadAtTheCap);
     try {
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
