@@ -41,6 +41,8 @@ inline constexpr Target SERVICE_RATE{"answers / bare commits", "x", 0.5, AtLeast
 inline constexpr Target BESIDE_SLOW_CLIENTS{"slowest answer to a new client", "s", 0.5};
 /// Counted as a bound: whole pictures in memory would take eight times as much.
 inline constexpr Target UNREAD_PICTURES{"most memory of the service", "MB", 200, Bound};
+/// Counted as a bound: it sets the most connections that the service takes however many descriptors it may open.
+inline constexpr Target AT_THE_CAP{"most memory of the service", "MB", 512, Bound};
 inline constexpr Target OUT_OF_FILE{"longest a change is in the log alone", "s", 1};
 inline constexpr Target SLOWEST_PURCHASE{"slowest purchase", "s", 0.1};
 /// Counted as a bound: while the whole of a crafted name was composed, its sign-up cost about 40 times a plain one.

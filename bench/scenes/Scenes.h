@@ -22,6 +22,8 @@ void minimised(benchmark::State& state);
 void serviceRate(benchmark::State& state);
 /// The real service, beside 400 clients that ask for a large picture and never read it.
 void unreadPictures(benchmark::State& state);
+/// The real service, with as many clients as it takes, each asking for a 20 MB picture that it never reads.
+void unreadAtTheCap(benchmark::State& state);
 /// Sixty-four clients that each buy as fast as they are answered, while a copy of the database file is watched.
 void serviceLog(benchmark::State& state);
 /// Sign-ups one after another, each of a new player with a plain nickname or of the worst one that a body can hold.

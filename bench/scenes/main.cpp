@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     addScene("service-unread", bench::unreadPictures);
     addScene("service-log", bench::serviceLog);
     addScene("service-sign-up", bench::signUps);
+    // Last, since the system is slow to forget its thousands of connections.
+    addScene("service-cap", bench::unreadAtTheCap);
     try {
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "apps/PathFlag.h"
+#include "service/ConnectionCap.h"
 #include "service/Service.h"
 
 namespace {
@@ -24,6 +26,29 @@ void readAddress(const std::string& address, service::Options& options) {
     }
     options.host = match[1].matched ? match[1] : match[2];
     options.port = std::stoi(match[3]);
+}
+
+/// Nothing for a whole number above 0, else what is wrong with it. 0 would take no connection at all.
+std::string wrongCount(const std::string& value) {
+    std::size_t count = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, count);
+    const bool counts = error == std::errc() && stop == end && count > 0;
+    return counts ? "" : fmt::format("takes a whole number above 0, not '{}'", value);
+}
+
+const CLI::Validator A_COUNT{wrongCount, ""};
+
+/// A cap that the open-file limit cannot hold would leave connections without a descriptor for their picture, and
+/// the service without one for the next client.
+std::size_t fittingCap(std::size_t cap) {
+    const std::size_t limit = service::raiseOpenFileLimit();
+    const std::size_t most = service::connectionsWithin(limit);
+    if (cap > most) {
+        throw std::runtime_error(fmt::format(
+            "--max-connections takes at most {} under the open-file limit of {}, not {}", most, limit, cap));
+    }
+    return cap;
 }
 
 void serveUntilSignalled(service::Options options) {
@@ -49,6 +74,8 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1:8152";
     std::string database;
     std::string configFile;
+    std::size_t maxConnections = 0;
+    std::size_t maxPerAddress = 0;
 
     CLI::App app("The Brontak web service.", "brontak-service");
     app.add_option("--listen", address, "Address to listen on, an IPv6 host in brackets; port 0 takes a free one")
@@ -59,11 +86,24 @@ int main(int argc, char** argv) {
         ->required()
         ->check(NAMES_A_PATH);
     app.add_option("--config", configFile, "Publisher's settings, as JSON")->type_name("FILE")->check(NAMES_A_PATH);
+    const CLI::Option* cap =
+        app.add_option("--max-connections", maxConnections,
+                       "Connections held at once; by default as many as the open-file limit holds, up to a ceiling")
+            ->type_name("N")
+            ->check(A_COUNT);
+    const CLI::Option* share =
+        app.add_option(
+               "--max-connections-per-address", maxPerAddress,
+               "Of those, how many one address or IPv6 /64 may hold; by default a quarter of the cap, at most 225")
+            ->type_name("N")
+            ->check(A_COUNT);
 
     try {
         parseFlags(app, argc, argv);
         service::Options options{.database = database};
         readAddress(address, options);
+        if (cap->count() > 0) options.maxConnections = fittingCap(maxConnections);
+        if (share->count() > 0) options.maxConnectionsPerAddress = maxPerAddress;
         if (!configFile.empty()) options.config = service::loadConfig(configFile);
         serveUntilSignalled(std::move(options));
         return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 
@@ -52,10 +53,24 @@ std::optional<std::size_t> numberOf(std::string_view text) {
     return error == std::errc() ? std::optional(number) : std::nullopt;
 }
 
-/// A file that the service's account may not read is the operator's to mend, and says so; any other is not there.
+struct Unopened {
+    int error;
+    http::status status;
+};
+
+/// A file that has gone is not there, and one that the service's account may not read is the operator's to mend.
+constexpr std::array UNOPENED{
+    Unopened{ENOENT, http::status::not_found},
+    Unopened{ENOTDIR, http::status::not_found},
+    Unopened{EACCES, http::status::forbidden},
+    Unopened{EPERM, http::status::forbidden},
+};
+
+/// Any other fault, such as no descriptor to spare, is the service's for the moment: the picture is there. A file
+/// reports the system's own numbers.
 http::status statusOfUnopened(const boost::beast::error_code& error) {
-    const bool forbidden = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-    return forbidden ? http::status::forbidden : http::status::not_found;
+    const auto found = std::ranges::find(UNOPENED, error.value(), &Unopened::error);
+    return found == UNOPENED.end() ? http::status::service_unavailable : found->status;
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ public:
     const std::chrono::milliseconds deadline;
     const std::chrono::milliseconds sendTimeout;
 
-    /// Counts a new connection from `peer`. False, counting nothing, when the cap or that address's share is full.
+    /// Counts a new connection from `peer`. False, counting nothing, when the cap or the share of that address, or of
+    /// its IPv6 /64, is full.
     bool admit(const boost::asio::ip::address& peer);
     void release(const boost::asio::ip::address& peer);
 
@@ -42,6 +43,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _settled;
     std::size_t _open = 0;
+    /// By address, or by the /64 that an IPv6 one lies in.
     std::map<boost::asio::ip::address, std::size_t> _openFrom;
     std::size_t _owed = 0;
     std::atomic<bool> _stopping = false;

@@ -31,10 +31,11 @@ struct Options {
     /// How long an answer waits for its client to take any of it. A client that goes on taking some, however slowly
     /// and in whatever bursts, gets an answer of any size; one that takes nothing for this long is closed.
     std::chrono::milliseconds sendTimeout = std::chrono::seconds(60);
-    /// Past it a new connection is told 503 and closed. It stays under the usual limit of 1024 open files.
-    std::size_t maxConnections = 900;
-    /// Of those, how many one peer address may hold: past it that address alone is told 503. A quarter of
-    /// `maxConnections` when empty.
+    /// Past it a new connection is told 503 and closed. When empty, what the open-file limit holds once the service
+    /// has raised it to the hard limit, as `connectionCap` says. One that is set is taken as it is.
+    std::optional<std::size_t> maxConnections = {};
+    /// Of those, how many one peer address, or one IPv6 /64, may hold: past it that address alone is told 503. When
+    /// empty, a quarter of the cap and at most 225.
     std::optional<std::size_t> maxConnectionsPerAddress = {};
 };
 

@@ -1,11 +1,15 @@
 #include <fstream>
+#include <map>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "service/ConnectionCap.h"
 #include "service/Service.h"
 #include "support/ServiceProgram.h"
 #include "support/SlowConnections.h"
@@ -30,6 +34,12 @@ constexpr int DEADLINES_IN_A_SEND_TIMEOUT = 10;
 constexpr auto SEND_TIMEOUT = DEADLINE * DEADLINES_IN_A_SEND_TIMEOUT;
 constexpr auto PICTURE_WAIT = 20s;
 constexpr double KB = 1024;
+/// More clients than a limit of 256 open files holds with their pictures, and far fewer than a usual hard limit.
+constexpr int CROWD = 200;
+constexpr rlim_t LOW_LIMIT = 256;
+/// Enough open files for anything this process holds, and few enough to take them all.
+constexpr rlim_t TAKEN_AT_MOST = 1024;
+constexpr std::string_view STATUS_LINE_START = "HTTP/1.1 200";
 
 std::string pictureBytes() {
     constexpr int PATTERN = 251;
@@ -56,8 +66,8 @@ double residentBytes() {
 }
 
 /// A client that asks for a picture and reads its answer only when it chooses.
-int askForPicture(int port, std::string_view name) {
-    const int socket = connectTo(port);
+int askForPicture(int port, std::string_view name, std::string_view from = LOOPBACK) {
+    const int socket = connectTo(port, from);
     setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &CLIENT_BUFFER_BYTES, sizeof CLIENT_BUFFER_BYTES);
     sendAll(socket, pictureRequest(name));
     return socket;
@@ -73,6 +83,40 @@ bool waitForBytes(int socket, std::chrono::milliseconds limit) {
     pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
     return poll(&waiting, 1, static_cast<int>(limit.count())) == 1;
 }
+
+/// The status of the answer that has begun on the socket, such as "200"; "none" when none comes.
+std::string statusOn(int socket) {
+    std::string line(STATUS_LINE_START.size(), '\0');
+    const bool begun = waitForBytes(socket, PICTURE_WAIT) &&
+                       recv(socket, line.data(), line.size(), MSG_WAITALL) == static_cast<ssize_t>(line.size());
+    return begun ? line.substr(line.find(' ') + 1) : "none";
+}
+
+/// Takes every descriptor that this process may open but `spare`, under a limit lowered for the while, and gives them
+/// back with the limit.
+class DescriptorsTaken {
+public:
+    explicit DescriptorsTaken(int spare) {
+        getrlimit(RLIMIT_NOFILE, &_before);
+        const rlimit lowered{.rlim_cur = std::min(_before.rlim_cur, TAKEN_AT_MOST), .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int taken = 0; (taken = open("/dev/null", O_RDONLY)) >= 0;) _taken.push_back(taken);
+        for (int i = 0; i < spare && !_taken.empty(); ++i) {
+            close(_taken.back());
+            _taken.pop_back();
+        }
+    }
+    DescriptorsTaken(const DescriptorsTaken&) = delete;
+    DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
+    ~DescriptorsTaken() {
+        for (const int taken : _taken) close(taken);
+        setrlimit(RLIMIT_NOFILE, &_before);
+    }
+
+private:
+    rlimit _before{};
+    std::vector<int> _taken;
+};
 
 /// A service whose picture folder holds one large picture.
 class PictureFiles : public testing::Test {
@@ -158,6 +202,77 @@ TEST_F(PictureFiles, AReaderWhoPausesWithinTheSendTimeoutGetsAllOfAPictureAndOne
     expectCutShort(stopped);
     close(pausing);
     close(stopped);
+}
+
+// The client's socket and the service's side of it take the two left, so none is there for the file.
+TEST_F(PictureFiles, IsBusyAndNotMissingWhenNoDescriptorIsLeftToOpenIt) {
+    serve(std::chrono::seconds(5), std::chrono::seconds(5));
+    const auto statusLine = [&] {
+        const std::string reply = exchange(server->port(), pictureRequest("big.png"), PICTURE_WAIT).value_or("none");
+        return reply.substr(0, reply.find('\r'));
+    };
+    // Asked for once while descriptors are to be had: the sanitizers check each type the first time that they see it,
+    // and need a descriptor to do so.
+    EXPECT_EQ(statusLine(), "HTTP/1.1 200 OK");
+    std::string whileTaken;
+    {
+        const DescriptorsTaken taken(2);
+        whileTaken = statusLine();
+    }
+    EXPECT_EQ(whileTaken, "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(statusLine(), "HTTP/1.1 200 OK");
+}
+
+// As the game's own service does, within the game's process.
+TEST_F(PictureFiles, AServiceRaisesTheOpenFileLimitOfTheProgramThatItRunsIn) {
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    const rlimit lowered{.rlim_cur = std::min(before.rlim_cur, LOW_LIMIT), .rlim_max = before.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    serve(std::chrono::seconds(5), std::chrono::seconds(5));
+    rlimit running{};
+    getrlimit(RLIMIT_NOFILE, &running);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(running.rlim_cur, before.rlim_max);
+}
+
+// A connection that sends a picture holds two descriptors. A cap that the limit cannot hold leaves a request without
+// one for its picture, and a new client without one for its socket until a stalled reader is cut off.
+TEST_F(PictureFiles, AtTheOpenFileLimitEachClientIsAnsweredOrRefusedAndNoneIsToldThePictureIsMissing) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    const std::pair<std::string, std::size_t> limits[] = {
+        {fmt::format("ulimit -n {}", LOW_LIMIT), LOW_LIMIT},
+        {fmt::format("ulimit -Sn {}", LOW_LIMIT), own.rlim_max},
+    };
+    std::ofstream(folder.path() / "config.json") << R"({"pictureFolder": "pictures"})";
+    ServiceProgram::lendFolder(folder.path());
+    const std::string flags = fmt::format("--db '{0}/service.db' --config '{0}/config.json'", folder.path().string());
+    for (const auto& [shell, limit] : limits) {
+        SCOPED_TRACE(shell);
+        const ServiceProgram program(flags, shell);
+        EXPECT_EQ(program.openFileLimit(), limit) << "the soft limit is raised to the hard one";
+
+        std::vector<int> clients;
+        for (int i = 0; i < CROWD; ++i) clients.push_back(askForPicture(program.port(), "big.png", crowdAddress(i)));
+        std::map<std::string, int> statuses;
+        for (const int client : clients) ++statuses[statusOn(client)];
+        EXPECT_LT(program.openFiles(), program.openFileLimit()) << "the service kept a descriptor for the next client";
+        clients.push_back(askForPicture(program.port(), "big.png", "127.0.0.9"));
+        const std::string latecomer = statusOn(clients.back());
+        EXPECT_GE(program.openFiles(pictures / "big.png"), static_cast<std::size_t>(statuses["200"]))
+            << "the next client waited until a stalled reader was cut off";
+        for (const int client : clients) close(client);
+
+        EXPECT_TRUE(latecomer == "200" || latecomer == "503") << latecomer;
+        EXPECT_GT(statuses["200"], 0);
+        for (const auto& [status, count] : statuses) {
+            EXPECT_TRUE(status == "200" || status == "503") << count << " were answered " << status;
+        }
+        if (service::connectionsWithin(limit) > CROWD) {
+            EXPECT_EQ(statuses["200"], CROWD) << "the raised limit holds them all";
+        }
+    }
 }
 
 // As an operator's account, which may not read every file: run as root, the service would read them all.

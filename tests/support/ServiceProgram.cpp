@@ -1,5 +1,6 @@
 #include "ServiceProgram.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fstream>
@@ -34,13 +35,13 @@ std::string asUnprivileged() {
     return asRoot() ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups", NOBODY) : std::string();
 }
 
-ServiceProgram::ServiceProgram(const std::string& flags) : _output(nullptr, pclose) {
+ServiceProgram::ServiceProgram(const std::string& flags, const std::string& shellFirst) : _output(nullptr, pclose) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("brontak-service");
     const std::string account = asUnprivileged();
     // The shell's own number is the program's once it has been replaced by it.
     const std::string command =
-        fmt::format("echo $$; exec {} '{}' --listen 127.0.0.1:0 {}", account, program.string(), flags);
+        fmt::format("{}\necho $$; exec {} '{}' --listen 127.0.0.1:0 {}", shellFirst, account, program.string(), flags);
     _output.reset(popen(command.c_str(), "r"));
     if (!_output) throw std::runtime_error("cannot start brontak-service");
     _pid = std::stoi(readLine(_output.get()));
@@ -65,6 +66,23 @@ double ServiceProgram::memoryPeak() const {
 
 void ServiceProgram::signal(int signal) const {
     kill(_pid, signal);
+}
+
+std::size_t ServiceProgram::openFileLimit() const {
+    std::ifstream limits(fmt::format("/proc/{}/limits", _pid));
+    constexpr std::string_view OPEN_FILES = "Max open files";
+    for (std::string line; std::getline(limits, line);)
+        if (line.starts_with(OPEN_FILES)) return std::stoul(line.substr(OPEN_FILES.size()));
+    throw std::runtime_error("cannot read the limits of brontak-service");
+}
+
+std::size_t ServiceProgram::openFiles(const std::filesystem::path& of) const {
+    const std::filesystem::path file = of.empty() ? of : std::filesystem::canonical(of);
+    const std::filesystem::directory_iterator open(fmt::format("/proc/{}/fd", _pid));
+    return static_cast<std::size_t>(std::ranges::count_if(open, [&](const auto& entry) {
+        std::error_code closed;
+        return file.empty() || std::filesystem::read_symlink(entry.path(), closed) == file;
+    }));
 }
 
 int ServiceProgram::stop() {

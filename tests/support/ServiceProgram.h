@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,8 +16,9 @@ std::string asUnprivileged();
 /// root it runs as the account "nobody", so that the files' permissions bind it as they bind an operator's account.
 class ServiceProgram {
 public:
-    /// `flags` are all but --listen. Throws when it does not start listening.
-    explicit ServiceProgram(const std::string& flags);
+    /// `flags` are all but --listen. `shellFirst` runs in the shell that starts it, as "ulimit -n 256" would. Throws
+    /// when it does not start listening.
+    explicit ServiceProgram(const std::string& flags, const std::string& shellFirst = "");
     ServiceProgram(const ServiceProgram&) = delete;
     ServiceProgram& operator=(const ServiceProgram&) = delete;
     /// Stops it unless `stop` has, and fails the running test unless it then exits with 0. So a crash, or a report of
@@ -26,6 +28,9 @@ public:
     int port() const { return _port; }
     /// Its resident memory at its highest since it started, in bytes.
     double memoryPeak() const;
+    /// Its soft limit on open files, and how many it has open now: of any kind, or the file `of` alone.
+    std::size_t openFileLimit() const;
+    std::size_t openFiles(const std::filesystem::path& of = {}) const;
     /// Stops it as an operator does, with SIGTERM, and returns its exit status once it has ended: -1 when a signal
     /// ended it.
     int stop();

@@ -54,8 +54,8 @@ int SlowConnections::open() const {
     return static_cast<int>(std::ranges::count_if(_trickling, isOpen) + std::ranges::count_if(_silent, isOpen));
 }
 
-std::string crowdAddress(int index) {
-    return fmt::format("127.0.0.{}", 1 + index % CROWD_ADDRESSES);
+std::string crowdAddress(int index, int addresses) {
+    return fmt::format("127.0.0.{}", 1 + index % addresses);
 }
 
 int connectTo(int port, std::string_view from) {

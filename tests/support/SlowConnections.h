@@ -14,8 +14,8 @@ inline constexpr std::string_view LOOPBACK = "127.0.0.1";
 /// How many loopback addresses a crowd of clients comes from, so that none of them passes its share of connections.
 inline constexpr int CROWD_ADDRESSES = 4;
 
-/// The loopback address of the `index`th client of a crowd: each of CROWD_ADDRESSES in turn.
-std::string crowdAddress(int index);
+/// The loopback address of the `index`th client of a crowd: each of `addresses` in turn, from 127.0.0.1.
+std::string crowdAddress(int index, int addresses = CROWD_ADDRESSES);
 
 /// Connections to a service on loopback that begin a request and never finish it: the trickling ones send one more
 /// byte of a header whenever asked, the silent ones nothing at all. They come from a crowd's addresses in turn, as
