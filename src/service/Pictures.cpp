@@ -60,16 +60,15 @@ struct Unopened {
 
 /// A file that has gone is not there, and one that the service's account may not read is the operator's to mend.
 constexpr std::array UNOPENED{
-    Unopened{ENOENT, http::status::not_found},
-    Unopened{ENOTDIR, http::status::not_found},
-    Unopened{EACCES, http::status::forbidden},
-    Unopened{EPERM, http::status::forbidden},
+    Unopened{ENOENT, http::status::not_found}, Unopened{ENOTDIR, http::status::not_found},
+    Unopened{ELOOP, http::status::not_found},  Unopened{ENAMETOOLONG, http::status::not_found},
+    Unopened{EACCES, http::status::forbidden}, Unopened{EPERM, http::status::forbidden},
 };
 
 /// Any other fault, such as no descriptor to spare, is the service's for the moment: the picture is there. A file
 /// reports the system's own numbers.
-http::status statusOfUnopened(const boost::beast::error_code& error) {
-    const auto found = std::ranges::find(UNOPENED, error.value(), &Unopened::error);
+http::status statusOfUnopened(int error) {
+    const auto found = std::ranges::find(UNOPENED, error, &Unopened::error);
     return found == UNOPENED.end() ? http::status::service_unavailable : found->status;
 }
 
@@ -77,6 +76,11 @@ http::status statusOfUnopened(const boost::beast::error_code& error) {
 
 std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name) {
     std::error_code failed;
+    return pictureFile(folder, name, failed);
+}
+
+std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name, std::error_code& failed) {
+    failed.clear();
     const std::filesystem::path root = std::filesystem::canonical(folder, failed);
     if (failed || !staysInside(name)) return {};
     std::filesystem::path file = std::filesystem::canonical(root / name, failed);
@@ -108,15 +112,15 @@ std::optional<Span> spanOf(std::string_view range, std::size_t size) {
 }
 
 HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view name, std::string_view range) {
-    const std::filesystem::path file = pictureFile(folder, name);
-    if (file.empty()) {
-        return HttpResponse(http::status::not_found, HTTP_1_1);
-    }
+    std::error_code unfound;
+    const std::filesystem::path file = pictureFile(folder, name, unfound);
+    if (file.empty())
+        return HttpResponse(unfound ? statusOfUnopened(unfound.value()) : http::status::not_found, HTTP_1_1);
     boost::beast::file opened;
     boost::beast::error_code unopened;
     opened.open(file.c_str(), boost::beast::file_mode::read, unopened);
     const std::size_t size = unopened ? 0 : opened.size(unopened);
-    if (unopened) return HttpResponse(statusOfUnopened(unopened), HTTP_1_1);
+    if (unopened) return HttpResponse(statusOfUnopened(unopened.value()), HTTP_1_1);
 
     HttpResponse response(http::status::ok, HTTP_1_1);
     response.set(http::field::content_type, contentTypeOf(name));

@@ -282,17 +282,27 @@ TEST(UnreadablePicture, IsRefusedAndNotSentAsAnEmptyOne) {
     std::ofstream(folder.path() / "pictures/open.png") << "picture";
     std::ofstream(folder.path() / "pictures/locked.png") << "picture";
     fs::permissions(folder.path() / "pictures/locked.png", fs::perms::none);
+    // A folder on the way that may not be searched hides the file as well as an unreadable file does.
+    const fs::path shut = folder.path() / "pictures/shut";
+    fs::create_directory(shut);
+    std::ofstream(shut / "inside.png") << "picture";
     std::ofstream(folder.path() / "config.json") << R"({"pictureFolder": "pictures"})";
     ServiceProgram::lendFolder(folder.path());
+    fs::permissions(shut, fs::perms::none);
     ServiceProgram program(fmt::format("--db '{}' --config '{}'", (folder.path() / "service.db").string(),
                                        (folder.path() / "config.json").string()));
 
-    const std::pair<const char*, const char*> cases[] = {{"open.png", "200 OK"}, {"locked.png", "403 Forbidden"}};
+    const std::pair<const char*, const char*> cases[] = {{"open.png", "200 OK"},
+                                                         {"locked.png", "403 Forbidden"},
+                                                         {"shut/inside.png", "403 Forbidden"},
+                                                         {"shut/missing.png", "403 Forbidden"},
+                                                         {"missing.png", "404 Not Found"}};
     for (const auto& [name, status] : cases) {
         const std::string reply = exchange(program.port(), pictureRequest(name), PICTURE_WAIT).value_or("no answer");
         EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {}\r\n", status))) << name << "\n" << reply;
     }
     EXPECT_EQ(program.stop(), 0);
+    fs::permissions(shut, fs::perms::owner_all);
 }
 
 }  // namespace
