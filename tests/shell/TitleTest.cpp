@@ -143,8 +143,9 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
 TEST(Title, AFullNicknameAndItsCaretStayInsideTheFrameOfTheBar) {
     // The bar's inner outline is drawn 5 points in, with a stroke of 1.5.
     constexpr double BAR_FRAME = 5.75;
-    // The widest names of each script.
-    constexpr std::string_view NAMES[] = {"펠라고른브론탁대장님만세", "機械竜ペラゴルン大戦争だ", "WMWMWMWMWMWM"};
+    // The widest names of each script, and one whose last letter is a space, which the caret goes past.
+    constexpr std::string_view NAMES[] = {"펠라고른브론탁대장님만세", "機械竜ペラゴルン大戦争だ", "WMWMWMWMWMWM",
+                                          "WMWMWMWMWMW "};
     for (const Lang lang : {Lang::Ko, Lang::En, Lang::Ja})
         for (const Size screen : {Size{1200, 720}, Size{1280, 720}}) {
             Player player = atNicknameEntry({.lang = lang, .screen = screen});
