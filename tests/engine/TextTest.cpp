@@ -77,6 +77,27 @@ TEST_F(Lettering, TypingKeepsTheDraftAndTheLimit) {
     EXPECT_FALSE(runtime.typingAt);
 }
 
+TEST_F(Lettering, ASpaceTypedLastMovesTheCaretOnAndKeepsItInsideThePadding) {
+    constexpr double WIDTH = 100, PADDING = 5;
+    const auto input = content.add<TextInput>(WIDTH, 30, TextStyle{.size = 10}, TextInput::upTo(12), PADDING);
+    const auto caret = [&] {
+        for (const auto& child : input->children())
+            if (dynamic_cast<const Quad*>(child.get())) return child->boundsIn(input.get());
+        throw std::logic_error("the field has no caret");
+    };
+    Stage::getInstance().touch(0, TouchPhase::Began, {5, 5});
+    for (const std::string_view letters : {"ab", "펠라", "WWWWWWWWWWW"})
+        for (const std::string_view blank : {" ", "\u3000"}) {
+            SCOPED_TRACE(fmt::format("'{}' then '{}'", letters, blank));
+            input->setText(letters);
+            const Rect before = caret();
+            input->setText(std::string(letters).append(blank));
+            EXPECT_GT(caret().x, before.x);
+            EXPECT_GE(caret().x, PADDING);
+            EXPECT_LE(caret().right(), WIDTH - PADDING);
+        }
+}
+
 TEST_F(Lettering, ThreeScriptsComeBackFromRealGlInEitherFont) {
     Window window({.width = 1600, .height = 960});
     const auto inkOf = [&](std::string_view font, const std::string& text) {

@@ -32,27 +32,6 @@ Player atNicknameEntry(const Setup& setup = {}) {
     return std::move(Player::atLaunch(setup).tap("newBtn").wait(0.4s));
 }
 
-/// The stage rectangle around every pixel that the nickname field draws: those that change when it is hidden.
-Rect drawnByNicknameField(Player& player) {
-    DisplayObject& field = shown(player, "inputTxt");
-    const engine::Picture with = player.capture();
-    field.setVisible(false);
-    const engine::Picture without = player.capture();
-    field.setVisible(true);
-    int left = with.width, top = with.height, right = 0, bottom = 0;
-    for (int y = 0; y < with.height; ++y)
-        for (int x = 0; x < with.width; ++x)
-            if (!std::equal(with.at(x, y), with.at(x, y) + 4, without.at(x, y))) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    const Size stage = engine::Stage::getInstance().size();
-    const double across = stage.width / with.width, down = stage.height / with.height;
-    return {left * across, top * down, (right - left) * across, (bottom - top) * down};
-}
-
 bool caretShows(const DisplayObject& field) {
     return std::ranges::any_of(dynamic_cast<const Sprite&>(field).children(), [](const auto& child) {
         return child->visible() && dynamic_cast<const engine::Quad*>(child.get());
@@ -143,8 +122,9 @@ TEST(Title, TheNicknameFieldComposesWhatIsTypedAndHoldsTwelveLettersAtMost) {
 TEST(Title, AFullNicknameAndItsCaretStayInsideTheFrameOfTheBar) {
     // The bar's inner outline is drawn 5 points in, with a stroke of 1.5.
     constexpr double BAR_FRAME = 5.75;
-    // The widest names of each script.
-    constexpr std::string_view NAMES[] = {"펠라고른브론탁대장님만세", "機械竜ペラゴルン大戦争だ", "WMWMWMWMWMWM"};
+    // The widest names of each script, and one whose last letter is a space, which the caret goes past.
+    constexpr std::string_view NAMES[] = {"펠라고른브론탁대장님만세", "機械竜ペラゴルン大戦争だ", "WMWMWMWMWMWM",
+                                          "WMWMWMWMWMW "};
     for (const Lang lang : {Lang::Ko, Lang::En, Lang::Ja})
         for (const Size screen : {Size{1200, 720}, Size{1280, 720}}) {
             Player player = atNicknameEntry({.lang = lang, .screen = screen});
@@ -161,7 +141,7 @@ TEST(Title, AFullNicknameAndItsCaretStayInsideTheFrameOfTheBar) {
                 player.type(name);
                 ASSERT_EQ(field.text(), name);
                 ASSERT_TRUE(caretShows(field));
-                const Rect drawn = drawnByNicknameField(player);
+                const Rect drawn = player.drawnBy(field);
                 EXPECT_TRUE(inner.contains(drawn)) << fmt::format(
                     "drawn from {:.1f} to {:.1f}, {:.1f} to {:.1f}; the frame ends at {:.1f}, {:.1f}, {:.1f}, {:.1f}",
                     drawn.x, drawn.right(), drawn.y, drawn.bottom(), inner.x, inner.right(), inner.y, inner.bottom());

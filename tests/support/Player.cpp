@@ -325,6 +325,26 @@ Player& Player::screenshot(const std::filesystem::path& file) {
     return *this;
 }
 
+Rect Player::drawnBy(DisplayObject& object) {
+    const engine::Picture with = capture();
+    const bool visible = object.visible();
+    object.setVisible(false);
+    const engine::Picture without = capture();
+    object.setVisible(visible);
+    int left = with.width, top = with.height, right = 0, bottom = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (!std::equal(with.at(x, y), with.at(x, y) + 4, without.at(x, y))) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    const Size stage = engine::Stage::getInstance().size();
+    const double across = stage.width / with.width, down = stage.height / with.height;
+    return {left * across, top * down, (right - left) * across, (bottom - top) * down};
+}
+
 bool Player::hasQuit() const {
     return Runtime::getInstance().exitRequested();
 }

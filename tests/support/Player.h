@@ -89,6 +89,8 @@ public:
     engine::Picture capture();
     /// The same, into a PNG file.
     Player& screenshot(const std::filesystem::path& file);
+    /// The stage rectangle around every pixel that `object` draws: those that change when it is hidden.
+    game::Rect drawnBy(game::DisplayObject& object);
 
     // The run.
     /// Ends the game on the spot and launches it again, with the same files and service.

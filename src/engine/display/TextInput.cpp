@@ -28,6 +28,8 @@ TextInput::TextInput(double width, double height, TextStyle style, Fit fit, doub
     : _fit(std::move(fit)), _box{width, height} {
     style.wrap = false;
     style.shrink = true;
+    // So that a space just typed moves the caret on.
+    style.trailingBlanks = true;
     const double inset = padding + CARET_ROOM;
     _field = place<TextField>({inset, 0}, width - 2 * inset, height, style);
     _caret = place<Quad>({0, (height - style.size) / 2}, CARET_WIDTH, style.size, style.color);

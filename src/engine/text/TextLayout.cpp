@@ -26,7 +26,7 @@ struct Letter {
 
 struct Line {
     std::size_t begin, end;
-    /// In ems, without trailing blanks.
+    /// In ems, without trailing blanks unless the style counts them.
     double width;
     /// It ends inside a word that was too long for any line.
     bool splitsWord;
@@ -58,24 +58,24 @@ std::vector<Letter> toLetters(const std::u32string& text, int font) {
     return letters;
 }
 
-Line takeLine(const std::vector<Letter>& letters, std::size_t begin, double limit) {
+Line takeLine(const std::vector<Letter>& letters, std::size_t begin, double limit, bool trailingBlanks) {
     std::optional<Line> atLastBreak;
     double pen = 0, width = 0;
     for (std::size_t i = begin; i < letters.size(); ++i) {
         const Letter& letter = letters[i];
         pen += letter.glyph.advance;
         if (!letter.blank && pen > limit && i > begin) return atLastBreak.value_or(Line{begin, i, width, true});
-        if (!letter.blank) width = pen;
+        if (!letter.blank || trailingBlanks) width = pen;
         if (letter.mustBreakAfter) return {begin, i + 1, width, false};
         if (letter.mayBreakAfter) atLastBreak = {begin, i + 1, width, false};
     }
     return {begin, letters.size(), width, false};
 }
 
-std::vector<Line> breakLines(const std::vector<Letter>& letters, double limit) {
+std::vector<Line> breakLines(const std::vector<Letter>& letters, double limit, bool trailingBlanks) {
     std::vector<Line> lines;
     for (std::size_t begin = 0; begin < letters.size(); begin = lines.back().end)
-        lines.push_back(takeLine(letters, begin, limit));
+        lines.push_back(takeLine(letters, begin, limit, trailingBlanks));
     return lines;
 }
 
@@ -99,7 +99,7 @@ TextLayout TextLayout::make(const StyledText& text, const TextStyle& style, Size
 
     std::vector<Line> lines;
     for (double& size = layout.fontSize;; size -= SHRINK_STEP) {
-        lines = breakLines(letters, style.wrap ? box.width / size : HUGE_VAL);
+        lines = breakLines(letters, style.wrap ? box.width / size : HUGE_VAL, style.trailingBlanks);
         layout.overflows = !fits(lines, size, style, box);
         if (!layout.overflows || !style.shrink || size <= SMALLEST_SIZE) break;
     }

@@ -33,6 +33,9 @@ struct TextStyle {
     bool grow = false;
     /// False keeps each paragraph on one line.
     bool wrap = true;
+    /// Counts the blanks at the end of a line as part of it, as a field being typed into must to show where the next
+    /// letter goes: they then take room, are centred with the rest and are inside `TextLayout::bounds`.
+    bool trailingBlanks = false;
     std::optional<Glow> glow;
     /// A literal; "" is the default font.
     std::string_view font;

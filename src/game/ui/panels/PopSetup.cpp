@@ -30,7 +30,8 @@ constexpr Point PUSH_SWITCH_AT{493, 226};
 
 constexpr Point NICK_LABEL_AT{190, 133};
 constexpr Point NICK_FIELD_AT{295, 133};
-constexpr Rect NICK_BOX{300, 137, 200, 26};
+/// Ten points in from each end of its well, whose rounded ends would crowd the letters of a long name.
+constexpr Rect NICK_BOX{305, 137, 190, 26};
 constexpr Rect CUSTNO_BOX{300, 170, 200, 28};
 
 /// The account number is the player's only credential, so a screenshot must not give it away.
@@ -68,6 +69,7 @@ public:
         addWordImage(board, atlas, "setupNickBgTxt", NICK_LABEL_AT);
         addImage(board, atlas, "setupNickBg", NICK_FIELD_AT);
         _nickTxt = addText(board, NICK_BOX, {.size = 18, .shrink = true, .wrap = false});
+        _nickTxt->setName("nickTxt");
         _custnoTxt = addText(board, CUSTNO_BOX, {.size = 22, .shrink = true, .wrap = false});
 
         for (std::size_t i = 0; i < SWITCHES.size(); ++i)
