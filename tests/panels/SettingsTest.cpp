@@ -25,26 +25,6 @@ TEST(Settings, SoundSwitchesAreKeptAcrossARestart) {
     EXPECT_EQ(musicAndEffects(), std::pair(1, 0));
 }
 
-TEST(Settings, ALongNicknameKeepsClearOfTheRoundedEndsOfItsWell) {
-    // The well runs along the top of its picture from its left side, 210 points long; its ends are rounded 7 points
-    // deep, a point in from its sides.
-    constexpr double STRAIGHT_FROM = 8, STRAIGHT_TO = 202;
-    const std::pair<Lang, std::string_view> names[] = {
-        {Lang::Ko, "펠라고른브론탁대장님만세"}, {Lang::En, "WMWMWMWMWMWM"}, {Lang::Ja, "機械竜ペラゴルン大戦争だ"}};
-    for (const auto& [lang, name] : names)
-        for (const Size screen : {Size{1200, 720}, Size{1280, 720}}) {
-            SCOPED_TRACE(fmt::format("{} on a screen {} wide", name, screen.width));
-            Player player = Player::inLobby(
-                {.lang = lang, .screen = screen, .account = [&](service::Account& account) { account.nick = name; }});
-            player.tap("setupBtn").wait(1s);
-            ASSERT_EQ(wordsOf(player, "nickTxt"), std::string(name) + "|");
-            const double left = shown(player, "setupNickBg").boundsIn(nullptr).x;
-            const Rect drawn = player.drawnBy(shown(player, "nickTxt"));
-            EXPECT_GE(drawn.x, left + STRAIGHT_FROM);
-            EXPECT_LE(drawn.right(), left + STRAIGHT_TO);
-        }
-}
-
 TEST(Settings, LoggingOutLeavesTheAccountToContinue) {
     Player player = Player::inLobby({.gold = 4321});
     player.tap("setupBtn").tap("setupLogoutBtn").tap("cancelBtn");

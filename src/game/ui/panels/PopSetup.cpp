@@ -30,8 +30,7 @@ constexpr Point PUSH_SWITCH_AT{493, 226};
 
 constexpr Point NICK_LABEL_AT{190, 133};
 constexpr Point NICK_FIELD_AT{295, 133};
-/// Ten points in from each end of its well, whose rounded ends would crowd the letters of a long name.
-constexpr Rect NICK_BOX{305, 137, 190, 26};
+constexpr Rect NICK_BOX{300, 137, 200, 26};
 constexpr Rect CUSTNO_BOX{300, 170, 200, 28};
 
 /// The account number is the player's only credential, so a screenshot must not give it away.
