@@ -221,6 +221,24 @@ TEST_F(StartUp, ADatabaseMadeThroughALinkIsItsOwnersAlone) {
     umask(mask);
 }
 
+// SQLite follows a longer chain of links than the system does, and would make the file at its end for every account to
+// read.
+TEST_F(StartUp, AChainOfMoreLinksThanTheSystemFollowsIsRefusedAndMakesNoFile) {
+    constexpr int LINKS_THE_SYSTEM_FOLLOWS = 40;
+    const fs::path end = folder.path() / "end.db";
+    fs::path chain = end;
+    for (int link = 0; link <= LINKS_THE_SYSTEM_FOLLOWS; ++link) {
+        const fs::path next = folder.path() / fmt::format("link{}.db", link);
+        fs::create_symlink(chain, next);
+        chain = next;
+    }
+    const auto before = contents();
+    expectRefusal("brontak-service", fmt::format("--listen 127.0.0.1:0 --db '{}'", chain.string()),
+                  "it cannot be written: Too many levels of symbolic links");
+    EXPECT_TRUE(contents() == before) << "the folder changed";
+    EXPECT_FALSE(fs::exists(end));
+}
+
 // SQLite makes the file that a link leads to, so its folder is judged as any other is.
 TEST_F(StartUp, ALinkToAFileNotThereYetIsRefusedAsThatFileWouldBe) {
     const std::string runner = asUnprivileged();
