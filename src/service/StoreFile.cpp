@@ -75,7 +75,10 @@ void requireWritable(const fs::path& given) {
     requireWritableFile(file, "it");
     for (const char* suffix : LOG_SUFFIXES) {
         const std::string log = file.string() + suffix;
-        requireWritableFile(log, fmt::format("{} beside it", fs::path(log).filename().string()));
+        const std::string name = fmt::format("{} beside it", fs::path(log).filename().string());
+        // SQLite opens neither through a link, and would find that out only after making the database.
+        if (fs::is_symlink(log, unknown)) throw std::runtime_error(name + " is a link");
+        requireWritableFile(log, name);
     }
 }
 

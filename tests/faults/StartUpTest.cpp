@@ -239,6 +239,24 @@ TEST_F(StartUp, AChainOfMoreLinksThanTheSystemFollowsIsRefusedAndMakesNoFile) {
     EXPECT_FALSE(fs::exists(end));
 }
 
+// SQLite opens no log or index of the log through a link, and would refuse the start only after making the database.
+TEST_F(StartUp, ALinkWhereTheLogBelongsIsRefusedAndMakesNoFile) {
+    const fs::path fresh = folder.path() / "fresh.db";
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    for (const char* suffix : {"-wal", "-shm"}) {
+        for (const bool leadsToAFile : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", suffix, leadsToAFile ? "to a file" : "to nothing"));
+            if (leadsToAFile) engine::replaceFile(elsewhere, "");
+            fs::create_symlink(elsewhere, fresh.string() + suffix);
+            const auto before = contents();
+            expectRefusal("brontak-service", fmt::format("--listen 127.0.0.1:0 --db '{}'", fresh.string()),
+                          fmt::format("cannot use the database .*fresh.db: fresh.db{} beside it is a link", suffix));
+            EXPECT_TRUE(contents() == before) << "the folder changed";
+            for (const fs::path& made : {fresh, fs::path(fresh.string() + suffix), elsewhere}) fs::remove(made);
+        }
+    }
+}
+
 // SQLite makes the file that a link leads to, so its folder is judged as any other is.
 TEST_F(StartUp, ALinkToAFileNotThereYetIsRefusedAsThatFileWouldBe) {
     const std::string runner = asUnprivileged();
