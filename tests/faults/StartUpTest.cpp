@@ -321,6 +321,9 @@ TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
 TEST_F(StartUp, ARefusedStartMakesAndChangesNoFile) {
     const service::Service holder;  // Holds an address that is then taken.
     const TempDir settings;
+    constexpr std::size_t DEEP = 200'000;
+    const std::string deeplyNested =
+        fmt::format(R"({{"notices": {}{}}})", std::string(DEEP, '['), std::string(DEEP, ']'));
     const auto settingsFile = [&](const char* name, const char* text) {
         engine::replaceFile(settings.path() / name, text);
         return fmt::format("--listen 127.0.0.1:0 --config '{}'", (settings.path() / name).string());
@@ -333,6 +336,8 @@ TEST_F(StartUp, ARefusedStartMakesAndChangesNoFile) {
         {"--listen '::1:0'", "--listen takes HOST:PORT"},
         {settingsFile("typo.json", R"({"ads": {"baner": true}})"), "unknown key \"baner\""},
         {settingsFile("pictures.json", R"({"pictureFolder": "gone"})"), "cannot read the picture folder .*gone"},
+        // Copying so deep a value took more stack than a thread has.
+        {settingsFile("deep.json", deeplyNested.c_str()), "deep.json: nested deeper than"},
     };
     const auto removeTheDatabase = [&] {
         for (const char* part : {"", "-wal", "-shm"}) fs::remove(database.string() + part);
