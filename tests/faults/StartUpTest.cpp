@@ -257,6 +257,30 @@ TEST_F(StartUp, ALinkWhereTheLogBelongsIsRefusedAndMakesNoFile) {
     }
 }
 
+// Every picture in a folder that the service's account may not enter would be refused, and one behind such a folder
+// cannot even be looked for.
+TEST_F(StartUp, APictureFolderThatTheServiceCannotEnterIsRefusedWithTheReason) {
+    const std::string runner = asUnprivileged();
+    if (std::system(fmt::format("{} test -x '{}'", runner, pathOf("brontak-service").string()).c_str()) != 0)
+        GTEST_SKIP() << "the account that owns nothing cannot run brontak-service";
+    const fs::path locked = folder.path() / "locked";
+    fs::create_directories(locked / "pictures");
+    share(folder.path(), true);
+    fs::permissions(locked, fs::perms::owner_all);
+    for (const char* pictures : {"locked", "locked/pictures"}) {
+        SCOPED_TRACE(pictures);
+        const fs::path settings = folder.path() / "settings.json";
+        engine::replaceFile(settings, fmt::format(R"({{"pictureFolder": "{}"}})", pictures));
+        share(settings, true);
+        expectRefusal("brontak-service",
+                      fmt::format("--listen 127.0.0.1:0 --db '{}' --config '{}'", (folder.path() / "fresh.db").string(),
+                                  settings.string()),
+                      fmt::format("cannot read the picture folder .*{}: Permission denied", pictures), "", runner);
+        EXPECT_FALSE(fs::exists(folder.path() / "fresh.db"));
+        fs::remove(folder.path() / "fresh.db");
+    }
+}
+
 // SQLite makes the file that a link leads to, so its folder is judged as any other is.
 TEST_F(StartUp, ALinkToAFileNotThereYetIsRefusedAsThatFileWouldBe) {
     const std::string runner = asUnprivileged();
