@@ -13,6 +13,17 @@ namespace {
 
 using nlohmann::json;
 
+/// Far deeper than any settings go. Reading a value copies it level by level, so a much deeper one would take more
+/// stack than the thread has.
+constexpr int MOST_NESTING = 100;
+
+json parseNestedAtMost(std::istream& stream) {
+    return json::parse(stream, [](int depth, json::parse_event_t, const json&) {
+        if (depth > MOST_NESTING) throw std::runtime_error(fmt::format("nested deeper than {} levels", MOST_NESTING));
+        return true;
+    });
+}
+
 /// Hands out the keys of one record, so that a misspelt key is found left over.
 class Section {
 public:
@@ -100,7 +111,7 @@ Config loadConfig(const std::filesystem::path& file) {
     Config config;
     std::string pictureFolder;
     try {
-        Section(json::parse(stream))
+        Section(parseNestedAtMost(stream))
             .read("newestVersion", config.newestVersion)
             .read("notices", config.notices)
             .read("ads", config.ads)

@@ -1,10 +1,12 @@
 #include "service/Routes.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <boost/beast/core/string.hpp>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "service/Actions.h"
 #include "service/Config.h"
@@ -136,9 +138,16 @@ HttpResponse route(const std::vector<Route>& routes, const std::filesystem::path
 
 void requirePictureFolder(const Config& config) {
     const std::filesystem::path& pictures = config.pictureFolder;
-    if (!pictures.empty() && !std::filesystem::is_directory(pictures)) {
-        throw std::runtime_error("cannot read the picture folder " + pictures.string());
+    if (pictures.empty()) return;
+    std::error_code unusable;
+    const bool folder = std::filesystem::is_directory(pictures, unusable);
+    // Every picture in a folder that this account may not enter would be refused.
+    if (folder && ::access(pictures.c_str(), X_OK) != 0) unusable = std::error_code(errno, std::generic_category());
+    if (unusable) {
+        throw std::runtime_error(
+            fmt::format("cannot read the picture folder {}: {}", pictures.string(), unusable.message()));
     }
+    if (!folder) throw std::runtime_error("cannot read the picture folder " + pictures.string());
 }
 
 HttpHandlers routesFor(Actions& actions, const Config& config) {

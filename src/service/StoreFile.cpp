@@ -54,6 +54,12 @@ void requireWritable(const fs::path& given) {
     const fs::path file = followed(given);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code unknown;
+    // Still a link after as many as the system follows: SQLite would follow on, and make the file at the end of the
+    // chain readable by every account.
+    if (fs::is_symlink(file, unknown)) {
+        errno = ELOOP;
+        throw refusal("it cannot be written");
+    }
     if (!fs::exists(folder, unknown)) {
         // A folder above that this account may not search hides whether it is there.
         throw std::runtime_error(
@@ -69,7 +75,10 @@ void requireWritable(const fs::path& given) {
     requireWritableFile(file, "it");
     for (const char* suffix : LOG_SUFFIXES) {
         const std::string log = file.string() + suffix;
-        requireWritableFile(log, fmt::format("{} beside it", fs::path(log).filename().string()));
+        const std::string name = fmt::format("{} beside it", fs::path(log).filename().string());
+        // SQLite opens neither through a link, and would find that out only after making the database.
+        if (fs::is_symlink(log, unknown)) throw std::runtime_error(name + " is a link");
+        requireWritableFile(log, name);
     }
 }
 

@@ -221,6 +221,66 @@ TEST_F(StartUp, ADatabaseMadeThroughALinkIsItsOwnersAlone) {
     umask(mask);
 }
 
+// SQLite follows a longer chain of links than the system does, and would make the file at its end for every account to
+// read.
+TEST_F(StartUp, AChainOfMoreLinksThanTheSystemFollowsIsRefusedAndMakesNoFile) {
+    constexpr int LINKS_THE_SYSTEM_FOLLOWS = 40;
+    const fs::path end = folder.path() / "end.db";
+    fs::path chain = end;
+    for (int link = 0; link <= LINKS_THE_SYSTEM_FOLLOWS; ++link) {
+        const fs::path next = folder.path() / fmt::format("link{}.db", link);
+        fs::create_symlink(chain, next);
+        chain = next;
+    }
+    const auto before = contents();
+    expectRefusal("brontak-service", fmt::format("--listen 127.0.0.1:0 --db '{}'", chain.string()),
+                  "it cannot be written: Too many levels of symbolic links");
+    EXPECT_TRUE(contents() == before) << "the folder changed";
+    EXPECT_FALSE(fs::exists(end));
+}
+
+// SQLite opens no log or index of the log through a link, and would refuse the start only after making the database.
+TEST_F(StartUp, ALinkWhereTheLogBelongsIsRefusedAndMakesNoFile) {
+    const fs::path fresh = folder.path() / "fresh.db";
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    for (const char* suffix : {"-wal", "-shm"}) {
+        for (const bool leadsToAFile : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", suffix, leadsToAFile ? "to a file" : "to nothing"));
+            if (leadsToAFile) engine::replaceFile(elsewhere, "");
+            fs::create_symlink(elsewhere, fresh.string() + suffix);
+            const auto before = contents();
+            expectRefusal("brontak-service", fmt::format("--listen 127.0.0.1:0 --db '{}'", fresh.string()),
+                          fmt::format("cannot use the database .*fresh.db: fresh.db{} beside it is a link", suffix));
+            EXPECT_TRUE(contents() == before) << "the folder changed";
+            for (const fs::path& made : {fresh, fs::path(fresh.string() + suffix), elsewhere}) fs::remove(made);
+        }
+    }
+}
+
+// Every picture in a folder that the service's account may not enter would be refused, and one behind such a folder
+// cannot even be looked for.
+TEST_F(StartUp, APictureFolderThatTheServiceCannotEnterIsRefusedWithTheReason) {
+    const std::string runner = asUnprivileged();
+    if (std::system(fmt::format("{} test -x '{}'", runner, pathOf("brontak-service").string()).c_str()) != 0)
+        GTEST_SKIP() << "the account that owns nothing cannot run brontak-service";
+    const fs::path locked = folder.path() / "locked";
+    fs::create_directories(locked / "pictures");
+    share(folder.path(), true);
+    fs::permissions(locked, fs::perms::owner_all);
+    for (const char* pictures : {"locked", "locked/pictures"}) {
+        SCOPED_TRACE(pictures);
+        const fs::path settings = folder.path() / "settings.json";
+        engine::replaceFile(settings, fmt::format(R"({{"pictureFolder": "{}"}})", pictures));
+        share(settings, true);
+        expectRefusal("brontak-service",
+                      fmt::format("--listen 127.0.0.1:0 --db '{}' --config '{}'", (folder.path() / "fresh.db").string(),
+                                  settings.string()),
+                      fmt::format("cannot read the picture folder .*{}: Permission denied", pictures), "", runner);
+        EXPECT_FALSE(fs::exists(folder.path() / "fresh.db"));
+        fs::remove(folder.path() / "fresh.db");
+    }
+}
+
 // SQLite makes the file that a link leads to, so its folder is judged as any other is.
 TEST_F(StartUp, ALinkToAFileNotThereYetIsRefusedAsThatFileWouldBe) {
     const std::string runner = asUnprivileged();
@@ -285,6 +345,9 @@ TEST_F(StartUp, APathOfTheWrongKindIsNamedWithWhatIsWrongWithIt) {
 TEST_F(StartUp, ARefusedStartMakesAndChangesNoFile) {
     const service::Service holder;  // Holds an address that is then taken.
     const TempDir settings;
+    constexpr std::size_t DEEP = 200'000;
+    const std::string deeplyNested =
+        fmt::format(R"({{"notices": {}{}}})", std::string(DEEP, '['), std::string(DEEP, ']'));
     const auto settingsFile = [&](const char* name, const char* text) {
         engine::replaceFile(settings.path() / name, text);
         return fmt::format("--listen 127.0.0.1:0 --config '{}'", (settings.path() / name).string());
@@ -297,6 +360,8 @@ TEST_F(StartUp, ARefusedStartMakesAndChangesNoFile) {
         {"--listen '::1:0'", "--listen takes HOST:PORT"},
         {settingsFile("typo.json", R"({"ads": {"baner": true}})"), "unknown key \"baner\""},
         {settingsFile("pictures.json", R"({"pictureFolder": "gone"})"), "cannot read the picture folder .*gone"},
+        // Copying so deep a value took more stack than a thread has.
+        {settingsFile("deep.json", deeplyNested.c_str()), "deep.json: nested deeper than"},
     };
     const auto removeTheDatabase = [&] {
         for (const char* part : {"", "-wal", "-shm"}) fs::remove(database.string() + part);
