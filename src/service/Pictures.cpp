@@ -74,11 +74,6 @@ http::status statusOfUnopened(int error) {
 
 }  // namespace
 
-std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name) {
-    std::error_code failed;
-    return pictureFile(folder, name, failed);
-}
-
 std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name, std::error_code& failed) {
     failed.clear();
     const std::filesystem::path root = std::filesystem::canonical(folder, failed);

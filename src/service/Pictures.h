@@ -16,10 +16,9 @@ namespace service {
 HttpResponse answerPicture(const std::filesystem::path& folder, std::string_view name, std::string_view range);
 
 /// The real path, links followed, of the regular file that `name` finds in `folder`, when that path lies inside the
-/// folder's own real path. Empty for anything else.
-std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name);
-/// The same, and when the system could not follow the path, why: a folder on the way that may not be searched is
-/// the operator's to mend, as an unreadable file is. Left clear for a name that finds nothing.
+/// folder's own real path. Empty for anything else, and then `failed` says why when the system could not follow the
+/// path: a folder on the way that may not be searched is the operator's to mend, as an unreadable file is. It is left
+/// clear for a name that finds nothing.
 std::filesystem::path pictureFile(const std::filesystem::path& folder, std::string_view name, std::error_code& failed);
 
 /// False for no Range header, and for one in a unit other than bytes: it asks for nothing that we know, and the whole

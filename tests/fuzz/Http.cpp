@@ -154,7 +154,8 @@ public:
         const auto mount =
             std::ranges::find_if(mounts, [&](std::string_view start) { return path.starts_with(start); });
         if (mount != std::end(mounts)) path.remove_prefix(mount->size());
-        const fs::path file = pictureFile(_pictures, path);
+        std::error_code unfollowed;
+        const fs::path file = pictureFile(_pictures, path, unfollowed);
         require(file.empty() || _held.contains(file), "no picture name leads outside its folder");
     }
 
